@@ -1,0 +1,52 @@
+# Tranchel: set-up, build, run, tests, benchmarks and fuzzing.
+# `make run` and `make test` work on a fresh Debian 12 machine, as root or as a user with sudo.
+
+BUILD       ?= build
+ASAN_BUILD  ?= build-asan
+BENCH_BUILD ?= build-bench
+FUZZ_BUILD  ?= build-fuzz
+JOBS        ?= $(shell nproc)
+# The suite runs as this ordinary user when started as root: root ignores file
+# permissions, and the tests of read-only files and folders must see them.
+TEST_USER   ?= tranchel-test
+FUZZ_SECONDS ?= 20
+
+.PHONY: all deps build run test test-sanitize test-fuzz fuzz-build bench fuzz clean
+
+all: build
+
+deps:
+	@scripts/install-deps
+
+build: deps
+	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+	@cmake --build $(BUILD) -j $(JOBS)
+
+run: build
+	$(BUILD)/app/tranchel
+
+test: build
+	@scripts/run-tests $(BUILD) $(TEST_USER)
+	@$(MAKE) --no-print-directory test-fuzz
+
+# The same suite built with AddressSanitizer and UndefinedBehaviorSanitizer.
+test-sanitize: deps
+	@cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DTRANCHEL_SANITIZE=ON >/dev/null
+	@cmake --build $(ASAN_BUILD) -j $(JOBS)
+	@scripts/run-tests $(ASAN_BUILD) $(TEST_USER)
+
+bench: deps
+	@cmake -S . -B $(BENCH_BUILD) -DCMAKE_BUILD_TYPE=Release -DTRANCHEL_TESTS=OFF -DTRANCHEL_BENCH=ON >/dev/null
+	@cmake --build $(BENCH_BUILD) -j $(JOBS)
+	@for b in $(BENCH_BUILD)/bench/*; do [ -x "$$b" ] && [ -f "$$b" ] && scripts/with-display "$$b"; done; true
+
+fuzz-build: deps
+	@CXX=clang++ CC=clang cmake -S . -B $(FUZZ_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTRANCHEL_TESTS=OFF -DTRANCHEL_FUZZ=ON >/dev/null
+	@cmake --build $(FUZZ_BUILD) -j $(JOBS)
+
+# A short run of every fuzz target over its kept corpus (make fuzz FUZZ_SECONDS=600 for a long one).
+test-fuzz fuzz: fuzz-build
+	@scripts/run-fuzz $(FUZZ_BUILD) $(FUZZ_SECONDS)
+
+clean:
+	rm -rf $(BUILD) $(ASAN_BUILD) $(BENCH_BUILD) $(FUZZ_BUILD)
