@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QString>
+
+// The INI section and key names of the project and preferences files,
+// and the main window's own texts.
+namespace uRes {
+QString CircleValues();
+QString PartsCount();
+QString RotationAngle();
+QString MainForm();
+QString FormHeight();
+QString FormWidth();
+QString Test();
+QString CanWrite();
+QString SaveChangesPrompt(); // "Valeurs modifiées. Sauvegarder ?"
+QString ProjectFilter();     // the project file dialogs' filter
+QString BitmapFilter();
+QString MetafileFilter();
+QString ReadmeName(); // the read-me's file name beside the program
+} // namespace uRes
