@@ -17,6 +17,10 @@ constexpr TColor clRed = 0x0000FF;
 constexpr TColor clGreen = 0x008000;
 constexpr TColor clYellow = 0x00FFFF;
 constexpr TColor clSilver = 0xC0C0C0;
+constexpr TColor clMaroon = 0x000080;
+constexpr TColor clLime = 0x00FF00;
+constexpr TColor clBlue = 0xFF0000;
+constexpr TColor clAqua = 0xFFFF00;
 constexpr TColor clNone = 0x1FFFFFFF;
 constexpr TColor clAutoColor = 0x20000000;
 
