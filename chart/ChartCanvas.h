@@ -1,0 +1,229 @@
+#pragma once
+
+#include "platform/Colors.h"
+#include "platform/DeviceContext.h"
+
+#include <QImage>
+#include <functional>
+#include <memory>
+
+class QPainter;
+class TRasterDevice;
+
+enum class TPenMode {
+    pmBlack, pmWhite, pmNop, pmNot, pmCopy, pmNotCopy, pmMergePenNot, pmMaskPenNot,
+    pmMergeNotPen, pmMaskNotPen, pmMerge, pmNotMerge, pmMask, pmNotMask, pmXor, pmNotXor
+};
+enum class TPenEndStyle { esRound, esSquare, esFlat };
+
+// Darkens (subtracts q from each component, not below 0) or brightens (adds,
+// capped at 255) an RGB colour.
+TColor ApplyDark(TColor color, int q);
+TColor ApplyBright(TColor color, int q);
+
+// A chart pen: a device pen in chart colours plus visibility and dotting.
+// Every real change calls the owner's change notification.
+class TChartPen {
+public:
+    explicit TChartPen(std::function<void()> onChange = {}, bool visible = true, TColor color = clBlack,
+                       TPenStyle style = TPenStyle::psSolid);
+
+    TColor Color() const { return FColor; }
+    void SetColor(TColor value) { Set(FColor, value); }
+    int Width() const { return FWidth; }
+    void SetWidth(int value) { Set(FWidth, value); }
+    TPenStyle Style() const { return FStyle; }
+    void SetStyle(TPenStyle value) { Set(FStyle, value); }
+    TPenMode Mode() const { return FMode; }
+    void SetMode(TPenMode value) { Set(FMode, value); }
+    bool Visible() const { return FVisible; }
+    void SetVisible(bool value) { Set(FVisible, value); }
+    bool SmallDots() const { return FSmallDots; }
+    void SetSmallDots(bool value) { Set(FSmallDots, value); }
+    int SmallSpace() const { return FSmallSpace; }
+    void SetSmallSpace(int value) { Set(FSmallSpace, value); }
+    TPenEndStyle EndStyle() const { return FEndStyle; }
+    void SetEndStyle(TPenEndStyle value) { Set(FEndStyle, value); }
+
+    // Copies every setting (not the owner's notification), notifying once.
+    void Assign(const TChartPen &source);
+
+private:
+    template <class T>
+    void Set(T &field, T value)
+    {
+        if (field != value) {
+            field = value;
+            Changed();
+        }
+    }
+    void Changed() const;
+
+    std::function<void()> FOnChange;
+    TColor FColor;
+    int FWidth = 1;
+    TPenStyle FStyle;
+    TPenMode FMode = TPenMode::pmCopy;
+    bool FVisible;
+    bool FSmallDots = false;
+    int FSmallSpace = 0;
+    TPenEndStyle FEndStyle = TPenEndStyle::esRound;
+};
+
+// A chart brush: colour (clAutoColor until a series resolves it), style and
+// the back colour behind a hatch (clNone: transparent).
+class TChartBrush {
+public:
+    explicit TChartBrush(std::function<void()> onChange = {}, TColor color = clAutoColor);
+
+    TColor Color() const { return FColor; }
+    void SetColor(TColor value) { Set(FColor, value); }
+    TBrushStyle Style() const { return FStyle; }
+    void SetStyle(TBrushStyle value) { Set(FStyle, value); }
+    TColor BackColor() const { return FBackColor; }
+    void SetBackColor(TColor value) { Set(FBackColor, value); }
+
+    void Assign(const TChartBrush &source);
+
+private:
+    template <class T>
+    void Set(T &field, T value)
+    {
+        if (field != value) {
+            field = value;
+            if (FOnChange)
+                FOnChange();
+        }
+    }
+
+    std::function<void()> FOnChange;
+    TColor FColor;
+    TBrushStyle FStyle = TBrushStyle::bsSolid;
+    TColor FBackColor = clNone;
+};
+
+// The chart's drawing canvas: draws on one reference device at a time and
+// turns chart pens, brushes and colours into device state. The pen and brush
+// are handed to the device before each figure; the device itself ignores a
+// selection equal to its current object, so device objects change only when
+// a value differs.
+class TChartCanvas {
+public:
+    virtual ~TChartCanvas() = default;
+
+    TDeviceContext *ReferenceCanvas() const { return FCanvas; }
+    void SetReferenceCanvas(TDeviceContext *device) { FCanvas = device; }
+
+    // True while the chart is drawn into a metafile.
+    bool Metafiling() const { return FMetafiling; }
+    void SetMetafiling(bool value) { FMetafiling = value; }
+    bool Monochrome() const { return FMonochrome; }
+
+    void AssignVisiblePen(const TChartPen &pen) { AssignVisiblePenColor(pen, pen.Color()); }
+    void AssignVisiblePenColor(const TChartPen &pen, TColor color);
+    // Brush colour and style, and the background behind a hatch: transparent
+    // when backColor is clNone, else opaque in backColor.
+    void AssignBrushColor(const TChartBrush &brush, TColor color, TColor backColor);
+    void SetPenStyle(TPenStyle style) { FPen.Style = style; }
+    void SetBrushColor(TColor color) { FBrushColor = color; }
+    void SetBrushStyle(TBrushStyle style) { FBrushStyle = style; }
+    TColor BrushColor() const { return FBrushColor; }
+    void SetBackMode(TBkMode mode);
+    void SetBackColor(TColor color);
+    // Back to the defaults every chart paint ends with: black one-pixel solid
+    // pen, white solid brush, white transparent background.
+    void ResetState();
+
+    void Pie(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4);
+    void Ellipse(int x1, int y1, int x2, int y2);
+    void Rectangle(int x1, int y1, int x2, int y2);
+    void FillRect(const TRect &r);
+    void EraseBackground(const TRect &r) { FillRect(r); }
+    // high is the highest index: high + 1 points are drawn.
+    void Polygon(const TPoint *points, int high);
+    void Polyline(const TPoint *points, int high);
+    void MoveTo(int x, int y);
+    void LineTo(int x, int y);
+    void ClipRectangle(const TRect &r);
+    void UnClipRectangle();
+
+protected:
+    bool FMonochrome = false;
+
+private:
+    TDeviceContext &Device();
+    TDeviceContext &Realized();
+
+    TDeviceContext *FCanvas = nullptr;
+    bool FMetafiling = false;
+    TDevicePen FPen;
+    TColor FBrushColor = clWhite;
+    TBrushStyle FBrushStyle = TBrushStyle::bsSolid;
+    std::optional<std::optional<TRect>> FSavedClip; // set between ClipRectangle and UnClipRectangle
+};
+
+// The projection layer. Charts here are flat, so every coordinate passes
+// through unchanged; the projection centre is still kept for the series.
+class TCanvas3D : public TChartCanvas {
+public:
+    void Projection(int maxDepth, const TRect &bounds, const TRect &chartRect);
+    int XCenter() const { return FXCenter; }
+    int YCenter() const { return FYCenter; }
+    int ZCenter() const { return FZCenter; }
+    bool Is3D() const { return FIs3D; }
+    void FrontPlaneBegin();
+    void FrontPlaneEnd();
+
+protected:
+    bool FIs3D = false;
+
+private:
+    bool FWas3D = false;
+    int IDisabledRotation = 0;
+    int FXCenter = 0;
+    int FYCenter = 0;
+    int FZCenter = 0;
+};
+
+// The canvas on the raster device, with the chart's off-screen buffer. The
+// buffer is an RGB32 image in device pixels; a new buffer starts white.
+class TDeviceCanvas3D : public TCanvas3D {
+public:
+    // onMonochromeChange: asked to repaint after a change of Monochrome.
+    explicit TDeviceCanvas3D(std::function<void()> onMonochromeChange = {});
+    ~TDeviceCanvas3D() override;
+
+    // Starts a paint of rectangle r. Buffered: the buffer is sized to r
+    // (keeping the pixels that still fit, the rest in the brush colour) and
+    // becomes the reference device; returns (0, 0, width, height).
+    // Unbuffered: target becomes the reference device; returns r.
+    TRect InitWindow(TDeviceContext *target, bool is3D, const TRect &r);
+    // Ends a paint: buffered, copies the whole buffer onto screen (when given)
+    // at r's top-left corner, device pixels mapped one to one through
+    // pixelRatio, and marks the buffer clean. Detaches the reference device.
+    void ShowImage(QPainter *screen, const TRect &r, qreal pixelRatio);
+    // Copies a clean buffer onto screen at (0, 0) and returns true; a dirty
+    // buffer copies nothing and returns false.
+    bool ReDrawBitmap(QPainter &screen, qreal pixelRatio);
+    void Invalidate() { FDirty = true; }
+    bool Dirty() const { return FDirty; }
+
+    bool UseBuffer() const { return FBufferedDisplay; }
+    void SetUseBuffer(bool value);
+    void SetMonochrome(bool value);
+
+    // The buffer, or nullptr before the first buffered paint.
+    const QImage *Bitmap() const { return FBitmap.get(); }
+
+    // Keep the buffer when buffering is switched off.
+    bool IKeepBitmap = false;
+
+private:
+    void FreeBitmap();
+
+    std::function<void()> FOnMonochromeChange;
+    std::unique_ptr<QImage> FBitmap;
+    std::unique_ptr<TRasterDevice> FBitmapDevice;
+    bool FDirty = true;
+    bool FBufferedDisplay = true;
+};
