@@ -34,10 +34,12 @@ void WriteWholeFile(const QString &fileName, const QByteArray &data)
         WriteDirectly(fileName, data);
         return;
     }
+    // Unbuffered: a short write shows at once, not in a flush at commit
+    // whose failure QSaveFile may not report.
     QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly))
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         ThrowCannotCreate(fileName, file.errorString());
-    if (file.write(data) != data.size()) {
+    if (file.write(data) != data.size() || file.error() != QFileDevice::NoError) {
         file.cancelWriting();
         ThrowWriteError();
     }
