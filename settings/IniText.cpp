@@ -1,0 +1,344 @@
+#include "settings/IniText.h"
+
+#include "platform/IntConvert.h"
+
+#include <QIODevice>
+
+namespace {
+
+constexpr qint64 kChunkBytes = 64 * 1024;
+// Bytes kept of a value: kIniMaxValueLength + 1 code points of up to 4 bytes
+// each, an opening quote, and a UTF-8 sequence cut at the end.
+constexpr qsizetype kValueKeepBytes = 4 * (kIniMaxValueLength + 1) + 8;
+
+bool isBlank(char c)
+{
+    return c == ' ' || c == '\t';
+}
+
+// One line of INI text. Offsets count bytes from the start of the text.
+struct Line {
+    enum class Kind { Other, Section, Key };
+    Kind kind = Kind::Other;
+    qint64 start = 0;
+    qint64 contentEnd = 0; // just past the last byte before the line's end
+    qint64 next = 0;       // the next line's start
+    QByteArray name;       // blanks around it removed
+    bool nameFits = true;  // false when longer than kIniMaxNameBytes (name is then empty)
+    QByteArray value;      // the value's first kValueKeepBytes bytes, blanks around it removed
+    qint64 valueLength = 0;
+    char valueLast = 0; // the value's last byte, kept or not
+};
+
+// Gathers a name without the blanks around it, keeping at most kIniMaxNameBytes.
+class NameCollector {
+public:
+    void add(char c)
+    {
+        if (FOverflow)
+            return;
+        if (isBlank(c)) {
+            if (FName.isEmpty())
+                return;
+            if (FName.size() + FBlanks.size() < kIniMaxNameBytes)
+                FBlanks.append(c);
+            else
+                FBlanksOverflow = true;
+            return;
+        }
+        if (FBlanksOverflow || FName.size() + FBlanks.size() >= kIniMaxNameBytes) {
+            FOverflow = true;
+            FName.clear();
+            return;
+        }
+        FName += FBlanks;
+        FBlanks.clear();
+        FName.append(c);
+    }
+    void moveTo(Line &line)
+    {
+        line.name = std::move(FName);
+        line.nameFits = !FOverflow;
+    }
+
+private:
+    QByteArray FName;
+    QByteArray FBlanks; // blanks after the name so far, kept until a non-blank follows
+    bool FBlanksOverflow = false;
+    bool FOverflow = false;
+};
+
+// Splits a device's bytes into lines, reading it in chunks.
+class Scanner {
+public:
+    explicit Scanner(QIODevice &source) : FSource(source) {}
+
+    // The next line; false at the end of the text or when reading fails.
+    bool next(Line &line)
+    {
+        if (FOffset == 0 && fill() && FBuffer.startsWith("\xEF\xBB\xBF")) {
+            FPos = 3;
+            FOffset = 3;
+        }
+        line = Line{};
+        line.start = FOffset;
+        if (!fill())
+            return false;
+        enum class State { Lead, SectionName, KeyName, ValueLead, Value, Rest };
+        State state = State::Lead;
+        NameCollector name;
+        qint64 valueBytes = 0;
+        for (;;) {
+            const int got = get();
+            if (got < 0) {
+                line.contentEnd = line.next = FOffset;
+                break;
+            }
+            const char c = char(got);
+            if (c == '\n' || c == '\r') {
+                line.contentEnd = FOffset - 1;
+                if (c == '\r' && fill() && FBuffer[FPos] == '\n')
+                    get();
+                line.next = FOffset;
+                if (FLineBreak.isEmpty())
+                    FLineBreak = line.next - line.contentEnd == 2 ? "\r\n" : QByteArray(1, c);
+                break;
+            }
+            switch (state) {
+            case State::Lead:
+                if (isBlank(c))
+                    break;
+                if (c == '[') {
+                    state = State::SectionName;
+                } else if (c == ';') {
+                    state = State::Rest;
+                } else if (c == '=') {
+                    line.kind = Line::Kind::Key;
+                    state = State::ValueLead;
+                } else {
+                    name.add(c);
+                    state = State::KeyName;
+                }
+                break;
+            case State::SectionName:
+                if (c == ']') {
+                    line.kind = Line::Kind::Section;
+                    state = State::Rest;
+                } else {
+                    name.add(c);
+                }
+                break;
+            case State::KeyName:
+                if (c == '=') {
+                    line.kind = Line::Kind::Key;
+                    state = State::ValueLead;
+                } else {
+                    name.add(c);
+                }
+                break;
+            case State::ValueLead:
+                if (isBlank(c))
+                    break;
+                state = State::Value;
+                [[fallthrough]];
+            case State::Value:
+                ++valueBytes;
+                if (line.value.size() < kValueKeepBytes)
+                    line.value.append(c);
+                if (!isBlank(c)) {
+                    line.valueLength = valueBytes;
+                    line.valueLast = c;
+                }
+                break;
+            case State::Rest:
+                break;
+            }
+        }
+        name.moveTo(line);
+        line.value.truncate(qsizetype(std::min<qint64>(line.valueLength, line.value.size())));
+        return true;
+    }
+
+    bool failed() const { return FFailed; }
+    // The end of the first line that has one; empty when none has.
+    const QByteArray &lineBreak() const { return FLineBreak; }
+
+private:
+    // Whether a byte is ready at FPos, reading the next chunk when needed.
+    bool fill()
+    {
+        if (FPos < FBuffer.size())
+            return true;
+        if (FEnd)
+            return false;
+        FBuffer.resize(kChunkBytes);
+        const qint64 n = FSource.read(FBuffer.data(), kChunkBytes);
+        FPos = 0;
+        FBuffer.resize(qsizetype(std::max<qint64>(n, 0)));
+        FFailed = n < 0;
+        FEnd = n <= 0;
+        return n > 0;
+    }
+    int get()
+    {
+        if (!fill())
+            return -1;
+        ++FOffset;
+        return uchar(FBuffer[FPos++]);
+    }
+
+    QIODevice &FSource;
+    QByteArray FBuffer;
+    qsizetype FPos = 0;
+    qint64 FOffset = 0; // offset of FBuffer[FPos]
+    bool FEnd = false;
+    bool FFailed = false;
+    QByteArray FLineBreak;
+};
+
+bool nameMatches(const Line &line, const QString &name)
+{
+    return line.nameFits && QString::fromUtf8(line.name).compare(name, Qt::CaseInsensitive) == 0;
+}
+
+QString valueText(const Line &line)
+{
+    QByteArray bytes = line.value;
+    const char first = bytes.isEmpty() ? 0 : bytes.front();
+    if (line.valueLength >= 2 && (first == '"' || first == '\'') && line.valueLast == first) {
+        bytes.remove(0, 1);
+        if (line.valueLength <= kValueKeepBytes)
+            bytes.chop(1);
+    }
+    return IniCapValue(QString::fromUtf8(bytes));
+}
+
+bool hasLineBreak(const QString &text)
+{
+    return text.contains(u'\n') || text.contains(u'\r');
+}
+
+bool isBlankChar(QChar c)
+{
+    return c == u' ' || c == u'\t';
+}
+
+bool isWritableName(const QString &name)
+{
+    const bool trimmed = name.isEmpty() || (!isBlankChar(name.front()) && !isBlankChar(name.back()));
+    return trimmed && !hasLineBreak(name) && name.toUtf8().size() <= kIniMaxNameBytes;
+}
+
+// Replaces the bytes [start, end) of the source by text.
+struct Edit {
+    qint64 start = 0;
+    qint64 end = 0;
+    QByteArray text;
+};
+
+std::optional<Edit> planEdit(QIODevice &source, const QString &section, const QString &key,
+                             const QString &value)
+{
+    const QByteArray entry = key.toUtf8() + '=' + value.toUtf8();
+    Scanner scanner(source);
+    Line line;
+    enum class First { Ahead, Inside, Passed } first = First::Ahead;
+    bool inSection = false;
+    qint64 anchorNext = -1; // where the first section's last key or header line ends
+    bool anchorEnded = true;
+    qint64 end = 0;
+    bool lastEnded = true;
+    while (scanner.next(line)) {
+        end = line.next;
+        lastEnded = line.next > line.contentEnd;
+        if (line.kind == Line::Kind::Section) {
+            inSection = nameMatches(line, section);
+            if (first == First::Inside)
+                first = First::Passed;
+            if (inSection && first == First::Ahead)
+                first = First::Inside;
+        } else if (line.kind == Line::Kind::Key) {
+            if (inSection && nameMatches(line, key))
+                return Edit{line.start, line.contentEnd, entry};
+        } else {
+            continue;
+        }
+        if (first == First::Inside) {
+            anchorNext = line.next;
+            anchorEnded = lastEnded;
+        }
+    }
+    if (scanner.failed())
+        return std::nullopt;
+    const QByteArray eol = scanner.lineBreak().isEmpty() ? QByteArray("\n") : scanner.lineBreak();
+    if (anchorNext >= 0)
+        return Edit{anchorNext, anchorNext, anchorEnded ? entry + eol : eol + entry};
+    const QByteArray lead = lastEnded ? QByteArray() : eol;
+    return Edit{end, end, lead + '[' + section.toUtf8() + ']' + eol + entry + eol};
+}
+
+// Copies count bytes (all that is left when count < 0) from source to target.
+bool copyBytes(QIODevice &source, QIODevice &target, qint64 count)
+{
+    QByteArray buffer(qsizetype(kChunkBytes), Qt::Uninitialized);
+    while (count != 0) {
+        const qint64 want = count < 0 ? kChunkBytes : std::min(count, kChunkBytes);
+        const qint64 n = source.read(buffer.data(), want);
+        if (n <= 0)
+            return n == 0 && count < 0;
+        if (target.write(buffer.constData(), n) != n)
+            return false;
+        if (count > 0)
+            count -= n;
+    }
+    return true;
+}
+
+} // namespace
+
+std::optional<QString> IniFindValue(QIODevice &source, const QString &section, const QString &key)
+{
+    Scanner scanner(source);
+    Line line;
+    bool inSection = false;
+    while (scanner.next(line)) {
+        if (line.kind == Line::Kind::Section)
+            inSection = nameMatches(line, section);
+        else if (inSection && line.kind == Line::Kind::Key && nameMatches(line, key))
+            return valueText(line);
+    }
+    return std::nullopt;
+}
+
+bool IniCanWrite(const QString &section, const QString &key, const QString &value)
+{
+    return isWritableName(section) && !section.contains(u']') && isWritableName(key) && !key.contains(u'=') &&
+           !key.startsWith(u'[') && !key.startsWith(u';') && !hasLineBreak(value);
+}
+
+bool IniWriteValue(QIODevice &source, QIODevice &target, const QString &section, const QString &key,
+                   const QString &value)
+{
+    if (!source.seek(0))
+        return false;
+    const std::optional<Edit> edit = planEdit(source, section, key, value);
+    return edit && source.seek(0) && copyBytes(source, target, edit->start) &&
+           target.write(edit->text) == edit->text.size() && source.seek(edit->end) &&
+           copyBytes(source, target, -1);
+}
+
+QString IniCapValue(const QString &text)
+{
+    if (text.size() <= kIniMaxValueLength)
+        return text;
+    const qsizetype keep =
+        text.at(kIniMaxValueLength - 1).isHighSurrogate() ? kIniMaxValueLength - 1 : kIniMaxValueLength;
+    return text.left(keep);
+}
+
+std::optional<int> IniValueToInt(QStringView value)
+{
+    if (value.size() > 2 && value[0] == u'0' && (value[1] == u'x' || value[1] == u'X'))
+        return TryStrToInt(QString(u'$').append(value.sliced(2)));
+    return TryStrToInt(value);
+}
