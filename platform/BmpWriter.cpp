@@ -10,8 +10,14 @@ namespace {
 constexpr int FileHeaderSize = 14;
 constexpr int InfoHeaderSize = 40;
 
-void Put16(char *at, uint16_t value) { qToLittleEndian(value, at); }
-void Put32(char *at, uint32_t value) { qToLittleEndian(value, at); }
+void Put16(char *at, uint16_t value)
+{
+    qToLittleEndian(value, at);
+}
+void Put32(char *at, uint32_t value)
+{
+    qToLittleEndian(value, at);
+}
 
 void WriteRow(const QRgb *pixels, int width, int bitsPerPixel, char *out)
 {
@@ -50,7 +56,8 @@ QByteArray BmpFileBytes(const QImage &image, int bitsPerPixel)
 {
     if (bitsPerPixel != 16 && bitsPerPixel != 24)
         bitsPerPixel = 32;
-    const QImage rgb = image.format() == QImage::Format_RGB32 ? image : image.convertToFormat(QImage::Format_RGB32);
+    const QImage rgb =
+        image.format() == QImage::Format_RGB32 ? image : image.convertToFormat(QImage::Format_RGB32);
     if (rgb.isNull() && !image.isNull())
         throw EOSError();
 

@@ -92,12 +92,13 @@ public:
     void FillRect(const TRect &r) override
     {
         Record(EMR_BITBLT, {
-                               r.Left, r.Top, r.Right - 1, r.Bottom - 1, // bounds, inclusive
-                               r.Left, r.Top, r.Width(), r.Height(), PATCOPY,
-                               0, 0,                   // source origin
-                               0x3F800000, 0, 0, 0x3F800000, 0, 0, // source transform: identity
-                               0, 0,                   // source background colour, usage
-                               0, 0, 0, 0,             // no source bitmap
+                               r.Left,     r.Top, r.Right - 1, r.Bottom - 1, // bounds, inclusive
+                               r.Left,     r.Top, r.Width(),   r.Height(),
+                               PATCOPY,    0,     0, // source origin
+                               0x3F800000, 0,     0,           0x3F800000,
+                               0,          0,                     // source transform: identity
+                               0,          0,                     // source background colour, usage
+                               0,          0,     0,           0, // no source bitmap
                            });
     }
     void Polygon(const std::vector<TPoint> &points) override { Poly(EMR_POLYGON, points); }
@@ -117,7 +118,7 @@ public:
 private:
     void Poly(uint32_t type, const std::vector<TPoint> &points)
     {
-        TRect bounds {0, 0, -1, -1};
+        TRect bounds{0, 0, -1, -1};
         if (!points.empty())
             bounds = {points[0].X, points[0].Y, points[0].X, points[0].Y};
         for (const TPoint &p : points) {

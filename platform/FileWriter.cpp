@@ -14,7 +14,10 @@ namespace {
                         .arg(QFileInfo(fileName).absoluteFilePath(), systemText));
 }
 
-[[noreturn]] void ThrowWriteError() { throw Exception(QStringLiteral("Erreur d'écriture dans le flux")); }
+[[noreturn]] void ThrowWriteError()
+{
+    throw Exception(QStringLiteral("Erreur d'écriture dans le flux"));
+}
 
 void WriteDirectly(const QString &fileName, const QByteArray &data)
 {

@@ -54,7 +54,10 @@ struct TCurrentState {
     TPoint Position;
 };
 
-TRect RectOf(const TMetaRecord &r) { return {r.Coords[0], r.Coords[1], r.Coords[2], r.Coords[3]}; }
+TRect RectOf(const TMetaRecord &r)
+{
+    return {r.Coords[0], r.Coords[1], r.Coords[2], r.Coords[3]};
+}
 
 } // namespace
 

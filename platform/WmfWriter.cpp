@@ -40,7 +40,10 @@ constexpr uint16_t MM_ANISOTROPIC = 8;
 constexpr uint32_t PATCOPY = 0x00F00021;
 constexpr int HeaderWords = 9;
 
-uint16_t PenStyleCode(TPenStyle style) { return uint16_t(style); } // PS_SOLID 0 ... PS_INSIDEFRAME 6
+uint16_t PenStyleCode(TPenStyle style)
+{
+    return uint16_t(style);
+} // PS_SOLID 0 ... PS_INSIDEFRAME 6
 
 // LogBrush style and hatch.
 std::pair<uint16_t, uint16_t> BrushCode(TBrushStyle style)
@@ -123,12 +126,19 @@ public:
     {
         Record(META_PIE, {C(c[7]), C(c[6]), C(c[5]), C(c[4]), C(c[3]), C(c[2]), C(c[1]), C(c[0])});
     }
-    void Ellipse(const TRect &r) override { Record(META_ELLIPSE, {C(r.Bottom), C(r.Right), C(r.Top), C(r.Left)}); }
-    void Rectangle(const TRect &r) override { Record(META_RECTANGLE, {C(r.Bottom), C(r.Right), C(r.Top), C(r.Left)}); }
+    void Ellipse(const TRect &r) override
+    {
+        Record(META_ELLIPSE, {C(r.Bottom), C(r.Right), C(r.Top), C(r.Left)});
+    }
+    void Rectangle(const TRect &r) override
+    {
+        Record(META_RECTANGLE, {C(r.Bottom), C(r.Right), C(r.Top), C(r.Left)});
+    }
     // A pattern copy of the current brush: the fill without an outline.
     void FillRect(const TRect &r) override
     {
-        Record(META_PATBLT, {int(PATCOPY & 0xFFFF), int(PATCOPY >> 16), C(r.Height()), C(r.Width()), C(r.Top), C(r.Left)});
+        Record(META_PATBLT,
+               {int(PATCOPY & 0xFFFF), int(PATCOPY >> 16), C(r.Height()), C(r.Width()), C(r.Top), C(r.Left)});
     }
     void Polygon(const std::vector<TPoint> &points) override { RecordWithPoints(META_POLYGON, points); }
     void Polyline(const std::vector<TPoint> &points) override { RecordWithPoints(META_POLYLINE, points); }

@@ -7,8 +7,14 @@
 
 namespace {
 
-uint32_t U32(const QByteArray &b, int at) { return qFromLittleEndian<uint32_t>(b.constData() + at); }
-uint16_t U16(const QByteArray &b, int at) { return qFromLittleEndian<uint16_t>(b.constData() + at); }
+uint32_t U32(const QByteArray &b, int at)
+{
+    return qFromLittleEndian<uint32_t>(b.constData() + at);
+}
+uint16_t U16(const QByteArray &b, int at)
+{
+    return qFromLittleEndian<uint16_t>(b.constData() + at);
+}
 
 // A picture whose every pixel differs from its neighbours.
 QImage Pattern(int w, int h)
@@ -96,10 +102,17 @@ private slots:
         QTest::addColumn<int>("bits");
         QTest::addColumn<QByteArray>("expected"); // bottom-left pixel, then the pixel right of it
         // Bottom-left is (0, 1) = rgb(1, 53, 0); right of it (1, 1) = rgb(38, 60, 1).
-        QTest::newRow("32: blue green red 0") << 32 << QByteArray::fromHex("00350100" "013c2600");
-        QTest::newRow("24: blue green red") << 24 << QByteArray::fromHex("003501" "013c26");
-        // 5-5-5: red 1>>3=0, green 53>>3=6, blue 0 -> 0x00C0; red 38>>3=4, green 60>>3=7, blue 1>>3=0 -> 0x10E0
-        QTest::newRow("16: 5-5-5") << 16 << QByteArray::fromHex("c000" "e010");
+        QTest::newRow("32: blue green red 0") << 32
+                                              << QByteArray::fromHex("00350100"
+                                                                     "013c2600");
+        QTest::newRow("24: blue green red") << 24
+                                            << QByteArray::fromHex("003501"
+                                                                   "013c26");
+        // 5-5-5: red 1>>3=0, green 53>>3=6, blue 0 -> 0x00C0; red 38>>3=4, green 60>>3=7, blue 1>>3=0 ->
+        // 0x10E0
+        QTest::newRow("16: 5-5-5") << 16
+                                   << QByteArray::fromHex("c000"
+                                                          "e010");
     }
     void pixelBytes()
     {

@@ -54,7 +54,7 @@ public:
     }
 
 private:
-    rlimit FSaved {};
+    rlimit FSaved{};
     void (*FOldHandler)(int);
 };
 
@@ -71,7 +71,7 @@ private slots:
         const QString path = dir.filePath("a.bmp");
         WriteWholeFile(path, "abc");
         QCOMPARE(ReadAll(path), QByteArray("abc"));
-        QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList {"a.bmp"});
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"a.bmp"});
     }
 
     void shorterFileReplacesLongerWithoutTrailingBytes()
@@ -87,7 +87,8 @@ private slots:
     {
         QTest::addColumn<QString>("relative");
         QTest::addColumn<QString>("systemText");
-        QTest::newRow("missing folder") << "missing/a.bmp" << "No such file or directory";
+        QTest::newRow("missing folder") << "missing/a.bmp"
+                                        << "No such file or directory";
     }
     void cannotCreate()
     {
@@ -143,7 +144,7 @@ private slots:
         }
         QCOMPARE(message, WriteError);
         QCOMPARE(ReadAll(path), QByteArray("old"));
-        QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList {"a.bmp"});
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"a.bmp"});
     }
 
     void fullDiskLeavesNoNewFile()
