@@ -5,12 +5,14 @@
 // rsvg-convert renders, and pictures are compared with a one-pixel tolerance.
 
 #include <QByteArray>
+#include <QEventLoop>
 #include <QFile>
 #include <QImage>
 #include <QProcess>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <cmath>
 
 namespace oracle {
@@ -134,6 +136,39 @@ inline int RadiiFound(const QImage &image, double cx, double cy, double radius, 
         found += inkOnBorder && blankInside;
     }
     return found;
+}
+
+} // namespace oracle
+
+namespace oracle {
+
+// What another X client reads from the clipboard for a target ("TARGETS"
+// lists the names offered). Our event loop keeps running meanwhile, so that
+// this process can serve its own selection.
+inline QByteArray ReadClipboardWithXclip(const QString &target)
+{
+    QProcess p;
+    QEventLoop loop;
+    QObject::connect(&p, &QProcess::finished, &loop, &QEventLoop::quit);
+    QObject::connect(&p, &QProcess::errorOccurred, &loop, &QEventLoop::quit);
+    QTimer::singleShot(20000, &loop, &QEventLoop::quit);
+    p.start("xclip", {"-selection", "clipboard", "-t", target, "-o"});
+    loop.exec();
+    if (p.state() != QProcess::NotRunning) {
+        p.kill();
+        p.waitForFinished();
+        return {};
+    }
+    return p.exitCode() == 0 ? p.readAllStandardOutput() : QByteArray();
+}
+
+inline QStringList ClipboardTargets()
+{
+    QStringList targets;
+    for (const QByteArray &line : ReadClipboardWithXclip("TARGETS").split('\n'))
+        if (!line.isEmpty())
+            targets << QString::fromUtf8(line);
+    return targets;
 }
 
 } // namespace oracle
