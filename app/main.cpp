@@ -1,11 +1,12 @@
+#include "app/frmMain.h"
+
 #include <QApplication>
-#include <QWidget>
 
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    QWidget window;
-    window.setWindowTitle(QStringLiteral("Tranchel"));
+    // The main window owns everything; the program ends when it has closed.
+    TfmMain window;
     window.show();
     return app.exec();
 }

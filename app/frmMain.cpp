@@ -1,0 +1,361 @@
+#include "app/frmMain.h"
+
+#include "app/uUserPrefs.h"
+#include "chart/Chart.h"
+#include "chart/Series.h"
+#include "controls/SpinEdit.h"
+#include "platform/ActionList.h"
+#include "platform/ErrorBox.h"
+#include "platform/Exceptions.h"
+#include "platform/FileDialog.h"
+#include "platform/MulDiv.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QFrame>
+#include <QMenu>
+#include <QMenuBar>
+#include <QScreen>
+#include <QSessionManager>
+#include <QToolButton>
+
+TfmMain *fmMain = nullptr;
+QString AppDir;
+QString PrefsFileName;
+QString ReadmeFileName;
+QString CurrentProjectFile;
+bool ValuesModified = false;
+
+namespace {
+
+constexpr int ToolButtonWidth = 90;
+constexpr int ToolButtonHeight = 36;
+constexpr int ToolSeparatorWidth = 8;
+
+// The window's font: "Tahoma" 8 points, or what fontconfig gives for it.
+QFont WindowFont()
+{
+    QFont font(QStringLiteral("Tahoma"));
+    font.setPointSize(8);
+    return font;
+}
+
+} // namespace
+
+TfmMain::TfmMain(QWidget *parent) : QMainWindow(parent)
+{
+    // Handlers that run during construction already reach the window.
+    fmMain = this;
+    if (const QScreen *screen = QGuiApplication::primaryScreen())
+        FDpi = qRound(screen->logicalDotsPerInchY());
+
+    setWindowTitle(QStringLiteral("Tranchel"));
+    setWindowIcon(QIcon(QStringLiteral(":/icons/tranchel.png")));
+    setFont(WindowFont());
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, pal.color(QPalette::Button));
+    setPalette(pal);
+    setAutoFillBackground(true);
+
+    for (int i = 0; i < 22; ++i)
+        ImageList1 << QIcon(QStringLiteral(":/images/%1.png").arg(i, 2, 10, QChar(u'0')));
+
+    Client = new QWidget(this);
+    Client->setObjectName(QStringLiteral("Client"));
+    setCentralWidget(Client);
+    Client->installEventFilter(this);
+
+    CreateActions();
+    CreateCharts();
+    CreatePanel();
+    CreateToolBar();
+    CreateMenu();
+    OpenDialog1 = new TFileDialog(TFileDialog::Kind::Open);
+    SaveDialog1 = new TFileDialog(TFileDialog::Kind::Save);
+    SaveDialog1->OverwritePrompt = true;
+
+    // The designed client area, 609 x 446 below the menu bar.
+    resize(Scaled(609), Scaled(446) + menuBar()->sizeHint().height());
+    seChartPartsCount->Loaded();
+    seChartRotationAngle->Loaded();
+    FLoading = false;
+
+    connect(qApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager &manager) {
+        // A log-out asks only the close query; "Annuler" refuses it.
+        try {
+            FormCloseQuery();
+        } catch (...) {
+            manager.cancel();
+            HandleException(std::current_exception());
+        }
+    });
+
+    Guarded([this] { FormCreate(); });
+    ActionList1->UpdateActions();
+}
+
+TfmMain::~TfmMain()
+{
+    delete OpenDialog1;
+    delete SaveDialog1;
+    if (fmMain == this)
+        fmMain = nullptr;
+}
+
+int TfmMain::Scaled(int designPixels) const { return MulDiv(designPixels, FDpi, 96); }
+
+void TfmMain::CreateActions()
+{
+    ActionList1 = new TActionList(this);
+    auto add = [this](const QString &caption, int picture, void (TfmMain::*handler)()) {
+        const QIcon icon = picture >= 0 ? QIcon(QStringLiteral(":/images/%1.png").arg(picture, 2, 10, QChar(u'0')))
+                                        : QIcon();
+        std::function<void()> run;
+        if (handler)
+            run = [this, handler] { (this->*handler)(); };
+        return ActionList1->Add(caption, icon, run);
+    };
+    actFileOpen = add(QStringLiteral("Ouvrir"), 1, &TfmMain::actFileOpenExecute);
+    ActFileSave = add(QStringLiteral("Sauver"), 2, &TfmMain::ActFileSaveExecute);
+    ActFileSaveAs = add(QStringLiteral("Sauver sous..."), 2, &TfmMain::ActFileSaveAsExecute);
+    ActChartExportAsBitmap = add(QStringLiteral("Exporter Bitmap"), 19, &TfmMain::ActChartExportAsBitmapExecute);
+    ActChartExportAsMetafile =
+        add(QStringLiteral("Exporter Metafile"), 19, &TfmMain::ActChartExportAsMetafileExecute);
+    ActAppExit = add(QStringLiteral("Quitter"), 13, &TfmMain::ActAppExitExecute);
+    ActEditCopyAsBitmap = add(QStringLiteral("Copier Bitmap"), -1, &TfmMain::ActEditCopyAsBitmapExecute);
+    ActEditCopyAsMetafile = add(QStringLiteral("Copier Metafile"), -1, &TfmMain::ActEditCopyAsMetafileExecute);
+    ActAppAbout = add(QStringLiteral("A propos..."), -1, &TfmMain::ActAppAboutExecute);
+    ActAppReadme = add(QStringLiteral("Lisez-moi..."), -1, &TfmMain::ActAppReadmeExecute);
+    ActAppHelpIndex = add(QStringLiteral("Index de l'aide"), -1, nullptr);
+}
+
+void TfmMain::CreateCharts()
+{
+    // Both charts show one flat pie with 4-pixel margins and nothing around it.
+    auto configure = [](TChart *chart, TColor color) {
+        chart->SetColor(color);
+        chart->SetBevelOuter(TPanelBevel::bvNone);
+        chart->SetMarginLeft(4);
+        chart->SetMarginRight(4);
+        chart->SetMarginUnits(TMarginUnits::muPixels);
+        chart->Shadow().SetVisible(false);
+        chart->SetView3D(false);
+        chart->SetAxisVisible(false);
+        chart->LeftAxis().SetVisible(false);
+        chart->TopAxis().SetVisible(false);
+        chart->RightAxis().SetVisible(false);
+        chart->BottomAxis().SetVisible(false);
+        chart->Legend().SetVisible(false);
+        chart->Title().SetVisible(false);
+        chart->LeftWall().SetVisible(false);
+        chart->SetZoomAllow(false);
+        chart->SetAllowPanning(TPanningMode::pmNone);
+        auto series = chart->AddSeries(std::make_unique<TPieSeries>());
+        series->SetSeriesColor(clWhite);
+        series->Marks().SetVisible(false);
+        series->Shadow().SetVisible(false);
+        series->SetShowInLegend(false);
+        series->SetAutoMarkPosition(false);
+        series->PieValues().SetName(QStringLiteral("Pie"));
+        return series;
+    };
+
+    Chart1 = new TChart(Client);
+    Chart1->setObjectName(QStringLiteral("Chart1"));
+    Chart1->setGeometry(Scaled(16), Scaled(160), Scaled(249), Scaled(249));
+    Series1 = configure(Chart1, clWhite);
+    Series1->SetColorEachPoint(false);
+
+    // The preview lives in the settings panel; it is parented there once the panel exists.
+    Chart2 = new TChart(Client);
+    Chart2->setObjectName(QStringLiteral("Chart2"));
+    PieSeries1 = configure(Chart2, clNone);
+    Chart2->SetView3DWalls(false);
+    Chart2->BackWall().SetVisible(false);
+    Chart2->Frame().SetVisible(false);
+    PieSeries1->SetColorEachPoint(true);
+}
+
+void TfmMain::CreatePanel()
+{
+    Panel1 = new QFrame(Client);
+    Panel1->setObjectName(QStringLiteral("Panel1"));
+    Panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    Panel1->setLineWidth(1);
+    Panel1->setAutoFillBackground(true);
+    Panel1->setGeometry(0, Scaled(41), Scaled(609), Scaled(64));
+
+    cbAllowDisproportion = new QCheckBox(QStringLiteral("Autoriser disproportion hauteur / largeur"), Panel1);
+    cbAllowDisproportion->setGeometry(Scaled(256), Scaled(18), Scaled(225), Scaled(17));
+    cbSizeFixed = new QCheckBox(QStringLiteral("Taille fixe (si non coché, dépend du dimensionnement de la fenêtre)"),
+                                Panel1);
+    cbSizeFixed->setGeometry(Scaled(256), Scaled(34), Scaled(353), Scaled(17));
+    for (QCheckBox *box : {cbAllowDisproportion, cbSizeFixed}) {
+        box->setEnabled(false);
+        box->setVisible(false);
+    }
+
+    auto field = [this](const QString &name, int top, int maxValue, const QString &caption) {
+        auto *edit = new TSpinEdit(Panel1);
+        edit->setObjectName(name);
+        edit->setGeometry(Scaled(16), Scaled(top), Scaled(65), Scaled(22));
+        edit->SetMinValue(maxValue == 1000 ? 1 : 0);
+        edit->SetMaxValue(maxValue);
+        edit->SetLabelCaption(caption);
+        edit->SetLabelPosition(lpLeftCenterLeft);
+        edit->SetLabelMargin(-70);
+        QFont labelFont(QStringLiteral("Tahoma"));
+        labelFont.setPixelSize(Scaled(11));
+        edit->SetLabelFont(labelFont);
+        return edit;
+    };
+    seChartPartsCount = field(QStringLiteral("seChartPartsCount"), 6, 1000, QStringLiteral("Nombre de parts"));
+    seChartPartsCount->SetValue(10);
+    seChartRotationAngle = field(QStringLiteral("seChartRotationAngle"), 34, 359, QStringLiteral("Angle de départ"));
+    seChartRotationAngle->SetValue(0);
+    connect(seChartPartsCount, &TSpinEdit::Change, this, [this] { Guarded([this] { seChartPartsCountChange(); }); });
+    connect(seChartRotationAngle, &TSpinEdit::Change, this,
+            [this] { Guarded([this] { seChartRotationAngleChange(); }); });
+
+    Chart2->setParent(Panel1);
+    Chart2->setGeometry(Scaled(188), Scaled(6), Scaled(49), Scaled(49));
+    Chart2->show();
+
+    // Tab order: the two fields, then the preview; the drawing area comes first of all.
+    setTabOrder(Chart1, seChartPartsCount);
+    setTabOrder(seChartPartsCount, seChartRotationAngle);
+}
+
+void TfmMain::CreateToolBar()
+{
+    ToolBar1 = new QWidget(Client);
+    ToolBar1->setObjectName(QStringLiteral("ToolBar1"));
+    ToolBar1->setGeometry(0, 0, Scaled(609), Scaled(41));
+
+    // Buttons left to right, with 8-pixel separators after "Sauver" and "Exporter Metafile".
+    const QList<QAction *> actions {actFileOpen, ActFileSave, nullptr, ActChartExportAsBitmap,
+                                    ActChartExportAsMetafile, nullptr, ActAppExit};
+    int left = 0;
+    for (QAction *action : actions) {
+        if (!action) {
+            left += Scaled(ToolSeparatorWidth);
+            continue;
+        }
+        auto *button = new QToolButton(ToolBar1);
+        button->setDefaultAction(action);
+        button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+        button->setAutoRaise(true);
+        button->setIconSize(QSize(16, 16));
+        button->setFocusPolicy(Qt::NoFocus);
+        button->setGeometry(left, Scaled(2), Scaled(ToolButtonWidth), Scaled(ToolButtonHeight));
+        ToolButtons << button;
+        left += Scaled(ToolButtonWidth);
+    }
+}
+
+void TfmMain::CreateMenu()
+{
+    QMenuBar *bar = menuBar();
+    mnuFiles = bar->addMenu(QStringLiteral("Fichier"));
+    mnuFiles->addActions({actFileOpen, ActFileSave, ActFileSaveAs});
+    mnuFiles->addSeparator();
+    mnuFiles->addActions({ActChartExportAsBitmap, ActChartExportAsMetafile});
+    mnuFiles->addSeparator();
+    mnuFiles->addAction(ActAppExit);
+    Edition1 = bar->addMenu(QStringLiteral("Edition"));
+    Edition1->addActions({ActEditCopyAsBitmap, ActEditCopyAsMetafile});
+    Aide1 = bar->addMenu(QStringLiteral("Aide"));
+    Aide1->addActions({ActAppHelpIndex, ActAppReadme, ActAppAbout});
+    for (QMenu *menu : {mnuFiles, Edition1, Aide1})
+        ActionList1->UpdateOnShow(menu);
+}
+
+void TfmMain::FormCreate()
+{
+    InitPaths();
+    LoadWindowSize(PrefsFileName);
+    RebuildPie();
+}
+
+void TfmMain::InitPaths()
+{
+    const QFileInfo program(QCoreApplication::applicationFilePath());
+    AppDir = QDir::toNativeSeparators(program.absolutePath());
+    if (!AppDir.endsWith(QDir::separator()))
+        AppDir += QDir::separator();
+    PrefsFileName = AppDir + program.completeBaseName() + QStringLiteral(".ini");
+    if (program.suffix().isEmpty() || program.completeBaseName().isEmpty())
+        PrefsFileName = AppDir + program.fileName() + QStringLiteral(".ini");
+    ReadmeFileName = AppDir + QStringLiteral("a_lire.txt");
+    OpenDialog1->InitialDir = AppDir;
+    SaveDialog1->InitialDir = AppDir;
+}
+
+void TfmMain::LayoutAlignedControls()
+{
+    // The tool bar and the settings panel are aligned to the top: they follow the width.
+    const int width = Client->width();
+    ToolBar1->setGeometry(0, 0, width, ToolBar1->height());
+    Panel1->setGeometry(0, ToolBar1->height(), width, Panel1->height());
+}
+
+void TfmMain::FormResize()
+{
+    if (!cbSizeFixed->isChecked()) {
+        const int clientWidth = Client->width();
+        const int clientHeight = Client->height();
+        const int availableHeight = clientHeight - ToolBar1->height() - Panel1->height() - 16;
+        const int availableWidth = clientWidth - 16;
+        int side = availableWidth < availableHeight ? availableWidth - 8 : availableHeight - 8;
+        // A client area too small for the tool bar, the panel and the gaps hides the drawing area.
+        side = std::max(side, 0);
+        Chart1->resize(side, side);
+        const int top = ToolBar1->height() + Panel1->height() + 8;
+        const int left = (clientWidth - Chart1->width()) / 2;
+        Chart1->move(left, top);
+    }
+    SavedFormHeight = OuterHeight();
+    SavedFormWidth = OuterWidth();
+    Panel1->repaint();
+}
+
+void TfmMain::SetResizeHandlerAttached(bool attached) { FResizeAttached = attached; }
+
+int TfmMain::OuterHeight() const { return frameGeometry().height(); }
+
+int TfmMain::OuterWidth() const { return frameGeometry().width(); }
+
+void TfmMain::SetOuterHeight(int height) { resize(width(), height - (frameGeometry().height() - this->height())); }
+
+void TfmMain::SetOuterWidth(int width) { resize(width - (frameGeometry().width() - this->width()), height()); }
+
+bool TfmMain::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == Client && event->type() == QEvent::Resize) {
+        LayoutAlignedControls();
+        if (!FLoading && FResizeAttached && !isMinimized())
+            Guarded([this] { FormResize(); });
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void TfmMain::FormCloseQuery() { ConfirmSaveChanges(); }
+
+void TfmMain::FormClose() { SaveWindowSize(PrefsFileName); }
+
+void TfmMain::closeEvent(QCloseEvent *event)
+{
+    try {
+        FormCloseQuery();
+        FormClose();
+        event->accept();
+    } catch (...) {
+        event->ignore();
+        HandleException(std::current_exception());
+    }
+}

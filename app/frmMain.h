@@ -1,0 +1,131 @@
+#pragma once
+
+#include <QIcon>
+#include <QList>
+#include <QMainWindow>
+
+class QAction;
+class QCheckBox;
+class QFrame;
+class QMenu;
+class QToolButton;
+class TActionList;
+class TChart;
+class TFileDialog;
+class TPieSeries;
+class TSpinEdit;
+class TStyledMainMenu;
+
+// The main window: tool bar, menu, settings panel with the two fields and the
+// preview, and the square drawing area that follows the window's size.
+class TfmMain : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit TfmMain(QWidget *parent = nullptr);
+    ~TfmMain() override;
+
+    // Components, in the order the window creates them; all owned by the window.
+    QWidget *Client = nullptr; // the client area below the menu bar
+    TChart *Chart1 = nullptr;
+    TPieSeries *Series1 = nullptr;
+    QFrame *Panel1 = nullptr;
+    QCheckBox *cbAllowDisproportion = nullptr;
+    QCheckBox *cbSizeFixed = nullptr;
+    TSpinEdit *seChartPartsCount = nullptr;
+    TSpinEdit *seChartRotationAngle = nullptr;
+    TChart *Chart2 = nullptr;
+    TPieSeries *PieSeries1 = nullptr;
+    QWidget *ToolBar1 = nullptr;
+    QList<QToolButton *> ToolButtons; // ToolButton1, 2, 4, 5, 7 (3 and 6 are separators)
+    TStyledMainMenu *StyledMainMenu1 = nullptr;
+    TActionList *ActionList1 = nullptr;
+    QList<QIcon> ImageList1; // 22 pictures, 16 x 16
+    TFileDialog *OpenDialog1 = nullptr;
+    TFileDialog *SaveDialog1 = nullptr;
+
+    QAction *actFileOpen = nullptr;
+    QAction *ActFileSave = nullptr;
+    QAction *ActFileSaveAs = nullptr;
+    QAction *ActChartExportAsBitmap = nullptr;
+    QAction *ActChartExportAsMetafile = nullptr;
+    QAction *ActAppExit = nullptr;
+    QAction *ActEditCopyAsBitmap = nullptr;
+    QAction *ActEditCopyAsMetafile = nullptr;
+    QAction *ActAppAbout = nullptr;
+    QAction *ActAppReadme = nullptr;
+    QAction *ActAppHelpIndex = nullptr;
+
+    QMenu *mnuFiles = nullptr;
+    QMenu *Edition1 = nullptr;
+    QMenu *Aide1 = nullptr;
+
+    // Event handlers.
+    void FormCreate();
+    void FormResize();
+    // Raises the silent abort when the close must not happen.
+    void FormCloseQuery();
+    void FormClose();
+    void seChartPartsCountChange();
+    void seChartRotationAngleChange();
+
+    // Commands.
+    void actFileOpenExecute();
+    void ActFileSaveExecute();
+    void ActFileSaveAsExecute();
+    void ActChartExportAsBitmapExecute();
+    void ActChartExportAsMetafileExecute();
+    void ActAppExitExecute();
+    void ActEditCopyAsBitmapExecute();
+    void ActEditCopyAsMetafileExecute();
+    void ActAppAboutExecute();
+    void ActAppReadmeExecute();
+
+    // The project file: loading never raises; saving raises EIniFileException
+    // and then changes nothing.
+    void LoadProject(const QString &FileName);
+    void SaveProject(const QString &FileName);
+    // The save-changes prompt; raises the silent abort when the close must not happen.
+    void ConfirmSaveChanges();
+
+    // Used by the window-size preferences: the resize rule can be detached
+    // while a saved size is applied; sizes are outer sizes (frame included).
+    void SetResizeHandlerAttached(bool attached);
+    void SetOuterHeight(int height);
+    void SetOuterWidth(int width);
+    int OuterHeight() const;
+    int OuterWidth() const;
+
+    // A length of the window's description (96 dots per inch) on this screen.
+    int Scaled(int designPixels) const;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void CreateActions();
+    void CreateMenu();
+    void CreateToolBar();
+    void CreatePanel();
+    void CreateCharts();
+    void LayoutAlignedControls();
+    void InitPaths();
+    void RebuildPie();
+    void ExportBitmap(const QString &FileName);
+    void ExportMetafile(const QString &FileName);
+    void OpenDocument(const QString &FileName);
+    // Shows the save dialog for a picture export; false when cancelled.
+    bool ExecuteExportDialog(const QString &defaultExt, const QString &filter);
+
+    bool FLoading = true;      // the window is being built: no size notification reaches FormResize
+    bool FResizeAttached = true;
+    int FDpi = 96;
+};
+
+// Program-wide state of the main window's unit.
+extern TfmMain *fmMain;      // set as soon as the window's construction starts
+extern QString AppDir;       // the program's folder, with a trailing separator
+extern QString PrefsFileName; // the program file's path with the extension ".ini"
+extern QString ReadmeFileName;
+extern QString CurrentProjectFile; // the project file last loaded or saved
+extern bool ValuesModified;        // settings changed since start, last load or last save

@@ -1,0 +1,87 @@
+// The main window's commands: files, exports, copies, read-me, about, quit.
+#include "app/frmMain.h"
+
+#include "app/ShellOpen.h"
+#include "app/uRes.h"
+#include "chart/Chart.h"
+#include "platform/Exceptions.h"
+#include "platform/FileDialog.h"
+#include "platform/MessageBoxes.h"
+
+#include <QFileInfo>
+
+void TfmMain::actFileOpenExecute()
+{
+    OpenDialog1->DefaultExt = QStringLiteral("dat");
+    OpenDialog1->Filter = uRes::ProjectFilter();
+    if (OpenDialog1->Execute(this))
+        LoadProject(OpenDialog1->FileName);
+}
+
+void TfmMain::ActFileSaveExecute()
+{
+    if (!CurrentProjectFile.isEmpty() && QFileInfo::exists(CurrentProjectFile))
+        SaveProject(CurrentProjectFile);
+    else
+        ActFileSaveAsExecute();
+}
+
+void TfmMain::ActFileSaveAsExecute()
+{
+    SaveDialog1->DefaultExt = QStringLiteral("dat");
+    SaveDialog1->Filter = uRes::ProjectFilter();
+    if (!SaveDialog1->Execute(this))
+        throw EAbort();
+    SaveProject(SaveDialog1->FileName);
+}
+
+bool TfmMain::ExecuteExportDialog(const QString &defaultExt, const QString &filter)
+{
+    SaveDialog1->DefaultExt = defaultExt;
+    SaveDialog1->FileName = CurrentProjectFile;
+    SaveDialog1->Filter = filter;
+    return SaveDialog1->Execute(this);
+}
+
+void TfmMain::ActChartExportAsBitmapExecute()
+{
+    if (ExecuteExportDialog(QStringLiteral("bmp"), uRes::BitmapFilter()))
+        ExportBitmap(SaveDialog1->FileName);
+}
+
+void TfmMain::ActChartExportAsMetafileExecute()
+{
+    if (ExecuteExportDialog(QStringLiteral("wmf"), uRes::MetafileFilter()))
+        ExportMetafile(SaveDialog1->FileName);
+}
+
+void TfmMain::ExportBitmap(const QString &FileName) { Chart1->SaveToBitmapFile(FileName); }
+
+void TfmMain::ExportMetafile(const QString &FileName) { Chart1->SaveToMetafile(FileName); }
+
+void TfmMain::ActEditCopyAsBitmapExecute() { Chart1->CopyToClipboardBitmap(); }
+
+void TfmMain::ActEditCopyAsMetafileExecute() { Chart1->CopyToClipboardMetafile(true); }
+
+void TfmMain::ActAppExitExecute() { close(); }
+
+void TfmMain::ActAppReadmeExecute() { OpenDocument(ReadmeFileName); }
+
+void TfmMain::OpenDocument(const QString &FileName) { ShellOpenFile(FileName, QString(), QString(), 1); }
+
+void TfmMain::ActAppAboutExecute() {}
+
+void TfmMain::ConfirmSaveChanges()
+{
+    if (!ValuesModified)
+        return;
+    switch (ConfirmYesNoCancel(this, uRes::SaveChangesPrompt())) {
+    case TConfirmResult::Cancel:
+        throw EAbort();
+    case TConfirmResult::Yes:
+        ActFileSaveExecute();
+        break;
+    case TConfirmResult::No:
+        break;
+    }
+}

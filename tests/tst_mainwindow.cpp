@@ -1,0 +1,263 @@
+#include "app/frmMain.h"
+#include "app/uUserPrefs.h"
+#include "chart/Chart.h"
+#include "chart/Series.h"
+#include "controls/SpinEdit.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QFile>
+#include <QFrame>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTest>
+#include <QToolButton>
+#include <cmath>
+#include <memory>
+
+// The main window under a real X server: its layout, the resize rule, its
+// tool bar and menu, and the two fields driving both pies.
+class TestMainWindow : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<TfmMain> window;
+
+    // Resizes the window so that its client area below the menu bar is w x h.
+    void setClientSize(int w, int h)
+    {
+        window->resize(w, h + window->menuBar()->height());
+        QTRY_COMPARE(window->Client->size(), QSize(w, h));
+    }
+
+    // Counts the black runs met on a circle of radius r around the chart's centre:
+    // one per radius of the pie.
+    static int radiiOnCircle(const QImage &image, double r)
+    {
+        const double cx = image.width() / 2.0, cy = image.height() / 2.0;
+        const int steps = 20000;
+        int runs = 0;
+        bool inRun = false, firstBlack = false;
+        for (int i = 0; i < steps; ++i) {
+            const double a = 2 * M_PI * i / steps;
+            const QRgb px = image.pixel(int(cx + r * std::cos(a)), int(cy - r * std::sin(a)));
+            const bool black = qGray(px) < 128;
+            if (i == 0)
+                firstBlack = black;
+            if (black && !inRun)
+                ++runs;
+            inRun = black;
+        }
+        if (firstBlack && inRun && runs > 1)
+            --runs; // the run across angle 0 was counted twice
+        return runs;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        // No saved size from an earlier run: the window opens at its designed size.
+        QFile::remove(QCoreApplication::applicationFilePath() + QStringLiteral(".ini"));
+    }
+
+    void init()
+    {
+        ValuesModified = false;
+        window = std::make_unique<TfmMain>();
+    }
+
+    void cleanup() { window.reset(); }
+
+    void globalsAreSetBeforeShowing()
+    {
+        QCOMPARE(fmMain, window.get());
+        QCOMPARE(window->windowTitle(), QStringLiteral("Tranchel"));
+        QVERIFY(AppDir.endsWith(u'/'));
+        QCOMPARE(ReadmeFileName, AppDir + QStringLiteral("a_lire.txt"));
+        QCOMPARE(PrefsFileName, QCoreApplication::applicationFilePath() + QStringLiteral(".ini"));
+        QCOMPARE(window->Series1->Count(), 10);
+        QCOMPARE(window->PieSeries1->Count(), 10);
+        QVERIFY(!ValuesModified);
+    }
+
+    void designedGeometry_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QRect>("geometry");
+        QTest::newRow("Chart1") << "Chart1" << QRect(16, 160, 249, 249);
+        QTest::newRow("Panel1") << "Panel1" << QRect(0, 41, 609, 64);
+        QTest::newRow("ToolBar1") << "ToolBar1" << QRect(0, 0, 609, 41);
+        QTest::newRow("seChartPartsCount") << "seChartPartsCount" << QRect(16, 6, 65, 22);
+        QTest::newRow("seChartRotationAngle") << "seChartRotationAngle" << QRect(16, 34, 65, 22);
+        QTest::newRow("Chart2") << "Chart2" << QRect(188, 6, 49, 49);
+    }
+    void designedGeometry()
+    {
+        QFETCH(QString, name);
+        QFETCH(QRect, geometry);
+        // Before the first show the description's placement stands.
+        auto *widget = window->findChild<QWidget *>(name);
+        QVERIFY(widget);
+        QCOMPARE(widget->geometry(), geometry);
+        QCOMPARE(window->Client->size(), QSize(609, 446));
+    }
+
+    void hiddenCheckBoxes()
+    {
+        QCOMPARE(window->cbAllowDisproportion->geometry(), QRect(256, 18, 225, 17));
+        QCOMPARE(window->cbSizeFixed->geometry(), QRect(256, 34, 353, 17));
+        for (QCheckBox *box : {window->cbAllowDisproportion, window->cbSizeFixed}) {
+            QVERIFY(box->isHidden());
+            QVERIFY(!box->isEnabled());
+            QVERIFY(!box->isChecked());
+        }
+        QCOMPARE(window->cbSizeFixed->text(),
+                 QStringLiteral("Taille fixe (si non coché, dépend du dimensionnement de la fenêtre)"));
+    }
+
+    void fieldLabels()
+    {
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        QCOMPARE(window->seChartPartsCount->LabelCaption(), QStringLiteral("Nombre de parts"));
+        QCOMPARE(window->seChartRotationAngle->LabelCaption(), QStringLiteral("Angle de départ"));
+        QCOMPARE(window->seChartPartsCount->EditLabel()->geometry().topLeft(), QPoint(86, 10));
+        QCOMPARE(window->seChartRotationAngle->EditLabel()->geometry().topLeft(), QPoint(86, 38));
+    }
+
+    void firstShowRunsTheResizeRule()
+    {
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        QCOMPARE(window->Chart1->geometry(), QRect(146, 113, 317, 317));
+        QCOMPARE(SavedFormWidth, window->frameGeometry().width());
+        QCOMPARE(SavedFormHeight, window->frameGeometry().height());
+    }
+
+    void resizeRule_data()
+    {
+        QTest::addColumn<QSize>("client");
+        QTest::addColumn<int>("side");
+        QTest::addColumn<int>("top");
+        QTest::addColumn<int>("left");
+        QTest::newRow("designed") << QSize(609, 446) << 317 << 113 << 146;
+        QTest::newRow("taller than wide") << QSize(300, 600) << 276 << 113 << 12;
+        QTest::newRow("both branches equal") << QSize(400, 505) << 376 << 113 << 12;
+        QTest::newRow("too small for the chart") << QSize(200, 120) << 0 << 113 << 100;
+    }
+    void resizeRule()
+    {
+        QFETCH(QSize, client);
+        QFETCH(int, side);
+        QFETCH(int, top);
+        QFETCH(int, left);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        setClientSize(client.width(), client.height());
+        QTRY_COMPARE(window->Chart1->geometry(), QRect(left, top, side, side));
+        // The aligned bars follow the width.
+        QCOMPARE(window->ToolBar1->width(), client.width());
+        QCOMPARE(window->Panel1->width(), client.width());
+        QCOMPARE(SavedFormWidth, window->frameGeometry().width());
+        QCOMPARE(SavedFormHeight, window->frameGeometry().height());
+    }
+
+    void toolBar()
+    {
+        const QStringList captions {"Ouvrir", "Sauver", "Exporter Bitmap", "Exporter Metafile", "Quitter"};
+        const QList<int> lefts {0, 90, 188, 278, 376};
+        const QList<QAction *> actions {window->actFileOpen, window->ActFileSave, window->ActChartExportAsBitmap,
+                                        window->ActChartExportAsMetafile, window->ActAppExit};
+        QCOMPARE(window->ToolButtons.size(), 5);
+        for (int i = 0; i < 5; ++i) {
+            QToolButton *button = window->ToolButtons[i];
+            QCOMPARE(button->text(), captions[i]);
+            QCOMPARE(button->defaultAction(), actions[i]);
+            QCOMPARE(button->geometry().left(), lefts[i]);
+            QCOMPARE(button->size(), QSize(90, 36));
+            QCOMPARE(button->toolButtonStyle(), Qt::ToolButtonTextUnderIcon);
+            QVERIFY(!button->icon().isNull());
+        }
+        // Pictures 1, 2, 19, 19, 13 of the image list.
+        const QList<int> pictures {1, 2, 19, 19, 13};
+        for (int i = 0; i < 5; ++i)
+            QCOMPARE(actions[i]->icon().pixmap(16, 16).toImage(),
+                     window->ImageList1[pictures[i]].pixmap(16, 16).toImage());
+    }
+
+    void menu()
+    {
+        auto texts = [](QMenu *menu) {
+            QStringList result;
+            for (QAction *action : menu->actions())
+                result << (action->isSeparator() ? QStringLiteral("-") : action->text().remove(u'&'));
+            return result;
+        };
+        QStringList bar;
+        for (QAction *action : window->menuBar()->actions())
+            bar << action->text().remove(u'&');
+        QCOMPARE(bar, QStringList({"Fichier", "Edition", "Aide"}));
+        QCOMPARE(texts(window->mnuFiles), QStringList({"Ouvrir", "Sauver", "Sauver sous...", "-", "Exporter Bitmap",
+                                                        "Exporter Metafile", "-", "Quitter"}));
+        QCOMPARE(texts(window->Edition1), QStringList({"Copier Bitmap", "Copier Metafile"}));
+        QCOMPARE(texts(window->Aide1), QStringList({"Index de l'aide", "Lisez-moi...", "A propos..."}));
+        // The six commands of "Fichier" show pictures; the others none.
+        for (QAction *action : window->mnuFiles->actions())
+            QCOMPARE(action->icon().isNull(), action->isSeparator());
+        for (QMenu *menu : {window->Edition1, window->Aide1})
+            for (QAction *action : menu->actions())
+                QVERIFY(action->icon().isNull());
+        // The stored captions carry no access-letter mark.
+        for (QAction *action : window->ActionList1->Actions())
+            QVERIFY(!action->text().contains(u'&'));
+    }
+
+    void helpIndexIsDisabled()
+    {
+        QVERIFY(!window->ActAppHelpIndex->isEnabled());
+        window->ActAppHelpIndex->setEnabled(true);
+        emit window->Aide1->aboutToShow();
+        QVERIFY(!window->ActAppHelpIndex->isEnabled());
+        for (QAction *action : window->ActionList1->Actions())
+            if (action != window->ActAppHelpIndex)
+                QVERIFY(action->isEnabled());
+    }
+
+    void typingRebuildsBothPies()
+    {
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        TSpinEdit *field = window->seChartPartsCount;
+        field->setFocus();
+        field->selectAll();
+        QTest::keyClicks(field, QStringLiteral("7"));
+        QCOMPARE(window->Series1->Count(), 7);
+        QCOMPARE(window->PieSeries1->Count(), 7);
+        QVERIFY(ValuesModified);
+        QVERIFY(window->PieSeries1->ColorEachPoint());
+        QVERIFY(!window->Series1->ColorEachPoint());
+        QTRY_COMPARE(radiiOnCircle(window->Chart1->grab().toImage(), 100), 7);
+
+        // A count above the maximum while typing builds no more than the maximum,
+        // and leaving the field brings the text to it.
+        QTest::keyClicks(field, QStringLiteral("0000"));
+        QCOMPARE(window->Series1->Count(), 1000);
+        window->seChartRotationAngle->setFocus();
+        QCOMPARE(field->Text(), QStringLiteral("1000"));
+        QCOMPARE(window->Series1->Count(), 1000);
+    }
+
+    void angleTurnsBothPies()
+    {
+        TSpinEdit *field = window->seChartRotationAngle;
+        field->SetValue(90);
+        QCOMPARE(window->Series1->RotationAngle(), 90);
+        QCOMPARE(window->PieSeries1->RotationAngle(), 90);
+        QVERIFY(ValuesModified);
+        QCOMPARE(window->Series1->Count(), 10);
+        field->SetValue(0);
+        QVERIFY(ValuesModified); // no comparison with saved values
+    }
+};
+
+QTEST_MAIN(TestMainWindow)
+#include "tst_mainwindow.moc"
