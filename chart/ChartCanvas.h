@@ -11,8 +11,22 @@ class QPainter;
 class TRasterDevice;
 
 enum class TPenMode {
-    pmBlack, pmWhite, pmNop, pmNot, pmCopy, pmNotCopy, pmMergePenNot, pmMaskPenNot,
-    pmMergeNotPen, pmMaskNotPen, pmMerge, pmNotMerge, pmMask, pmNotMask, pmXor, pmNotXor
+    pmBlack,
+    pmWhite,
+    pmNop,
+    pmNot,
+    pmCopy,
+    pmNotCopy,
+    pmMergePenNot,
+    pmMaskPenNot,
+    pmMergeNotPen,
+    pmMaskNotPen,
+    pmMerge,
+    pmNotMerge,
+    pmMask,
+    pmNotMask,
+    pmXor,
+    pmNotXor
 };
 enum class TPenEndStyle { esRound, esSquare, esFlat };
 
@@ -49,8 +63,7 @@ public:
     void Assign(const TChartPen &source);
 
 private:
-    template <class T>
-    void Set(T &field, T value)
+    template <class T> void Set(T &field, T value)
     {
         if (field != value) {
             field = value;
@@ -86,8 +99,7 @@ public:
     void Assign(const TChartBrush &source);
 
 private:
-    template <class T>
-    void Set(T &field, T value)
+    template <class T> void Set(T &field, T value)
     {
         if (field != value) {
             field = value;

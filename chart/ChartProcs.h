@@ -28,8 +28,7 @@ public:
     void Assign(const TChartShadow &source);
 
 private:
-    template <class T>
-    void Set(T &field, T value)
+    template <class T> void Set(T &field, T value)
     {
         if (field != value) {
             field = value;
@@ -116,7 +115,8 @@ public:
     void DrawUnbuffered(TDeviceContext &target, const TRect &r);
 
     // Exports (ChartProcs_Export.cpp).
-    QImage ChartCreateBitmap(TColor ABackColor, const TRect &R); // display-format (RGB32) picture of the chart
+    QImage ChartCreateBitmap(TColor ABackColor,
+                             const TRect &R); // display-format (RGB32) picture of the chart
     TMetaRecording ChartCreateMetafile(bool Enhanced, const TRect &R);
     void DrawToMetaCanvas(TMetafileRecorder &Canvas, const TRect &R);
     void SaveToBitmapFile(const QString &FileName);
@@ -139,8 +139,7 @@ protected:
     void changeEvent(QEvent *event) override;
 
     // Stores a changed value and invalidates.
-    template <class T>
-    void SetProperty(T &field, T value)
+    template <class T> void SetProperty(T &field, T value)
     {
         if (field != value) {
             field = value;
@@ -164,7 +163,7 @@ private:
     int FBevelWidth = 1;
     int FBorderWidth = 0;
     int FBorderRound = 0;
-    TRect FMargins {3, 4, 3, 4};
+    TRect FMargins{3, 4, 3, 4};
     TMarginUnits FMarginUnits = TMarginUnits::muPercent;
     bool FAutoRepaint = true;
     bool FView3D = true;

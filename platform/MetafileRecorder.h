@@ -59,6 +59,7 @@ private:
     std::optional<TRect> FClip;
 };
 
-// Replays a recording's calls, in order, onto any device (objects become
-// the pens and brushes they were created as).
+// Replays a recording's calls, in order, onto any device, starting from the
+// default state of a fresh context (objects become the pens and brushes they
+// were created as).
 void PlayMetaRecording(const TMetaRecording &recording, TDeviceContext &target);

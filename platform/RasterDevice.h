@@ -46,7 +46,7 @@ private:
     // The horizontal extent of an ellipse's pixels on each row, and of its
     // outline runs, for one bounding rectangle (kept while the rectangle repeats).
     struct TEllipseRows {
-        TRect Bounds {-1, -1, -1, -1};
+        TRect Bounds{-1, -1, -1, -1};
         std::vector<int> Left, Right;           // pixels of the ellipse: Left..Right
         std::vector<int> InnerLeft, InnerRight; // interior (not outline): InnerLeft..InnerRight
     };

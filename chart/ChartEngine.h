@@ -1,0 +1,315 @@
+#pragma once
+
+#include "chart/ChartProcs.h"
+#include "platform/Exceptions.h"
+
+#include <QStringList>
+#include <array>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+class TChartSeries;
+class TCustomAxisPanel;
+
+// Errors of the series layer.
+class ChartException : public Exception {
+public:
+    using Exception::Exception;
+};
+
+// The chart engine's default palette: point I takes entry I mod 20.
+extern const std::array<TColor, 20> ColorPalette;
+
+enum class TChartListOrder { loNone, loAscending, loDescending };
+
+// One Double per point, with cached statistics. The storage grows by 1000
+// values at a time and only shrinks when the list is emptied.
+class TChartValueList {
+public:
+    static constexpr int GrowthStep = 1000;
+
+    TChartValueList(TChartSeries *owner, const QString &name);
+
+    int Count() const { return int(FValues.size()); }
+    int Capacity() const { return int(FValues.capacity()); }
+    double Value(int index) const { return FValues[size_t(index)]; }
+    void SetValue(int index, double value);
+    const QString &Name() const { return FName; }
+    void SetName(const QString &value) { FName = value; }
+    TChartListOrder Order() const { return FOrder; }
+    void SetOrder(TChartListOrder value) { FOrder = value; }
+    bool DateTime() const { return FDateTime; }
+    void SetDateTime(bool value) { FDateTime = value; }
+    const QString &ValueSource() const { return FValueSource; }
+    void SetValueSource(const QString &value) { FValueSource = value; }
+    TChartSeries *Owner() const { return FOwner; }
+
+    double MaxValue();
+    double MinValue();
+    double Total();
+    double TotalABS();
+
+    // The value the current add operation is inserting.
+    double TempValue = 0;
+
+    // Inserts TempValue where the order requires; returns its index.
+    int AddValueOrdered();
+    void InsertValueAt(int index, double value);
+    void Delete(int index);
+    // Drops the values and the storage.
+    void ClearValues();
+    // Copies the order, date-time flag and value source (not the name or values).
+    void Assign(const TChartValueList &source);
+
+private:
+    void Grow();
+    void RecomputeStatistics();
+
+    TChartSeries *FOwner;
+    std::vector<double> FValues;
+    QString FName;
+    TChartListOrder FOrder = TChartListOrder::loNone;
+    bool FDateTime = false;
+    QString FValueSource;
+    double FMaxValue = 0;
+    double FMinValue = 0;
+    double FTotal = 0;
+    double FTotalABS = 0;
+    bool FModified = true;
+};
+
+// Marks beside the points; this program never shows them, so only the switch exists.
+class TSeriesMarks {
+public:
+    explicit TSeriesMarks(std::function<void()> onChange) : FOnChange(std::move(onChange)) {}
+    bool Visible() const { return FVisible; }
+    void SetVisible(bool value);
+    void Assign(const TSeriesMarks &source) { SetVisible(source.FVisible); }
+
+private:
+    std::function<void()> FOnChange;
+    bool FVisible = true;
+};
+
+// What every chart element has: activity, a pen, a brush and its chart.
+class TCustomChartElement {
+public:
+    TCustomChartElement();
+    virtual ~TCustomChartElement() = default;
+    TCustomChartElement(const TCustomChartElement &) = delete;
+    TCustomChartElement &operator=(const TCustomChartElement &) = delete;
+
+    bool Active() const { return FActive; }
+    virtual void SetActive(bool value);
+    TChartBrush &Brush() { return FBrush; }
+    const TChartBrush &Brush() const { return FBrush; }
+    TChartPen &Pen() { return FPen; }
+    const TChartPen &Pen() const { return FPen; }
+    TCustomAxisPanel *ParentChart() const { return FParent; }
+    int Tag = 0;
+
+    // A repaint request to the owning chart (nothing while detached).
+    void Repaint() const;
+
+protected:
+    bool FActive = true;
+    TCustomAxisPanel *FParent = nullptr;
+
+private:
+    TChartBrush FBrush;
+    TChartPen FPen;
+};
+
+class TCustomChartSeries : public TCustomChartElement {
+public:
+    bool ShowInLegend() const { return FShowInLegend; }
+    void SetShowInLegend(bool value);
+    const QString &Title() const { return FTitle; }
+    void SetTitle(const QString &value);
+    QString Identifier;
+
+protected:
+    bool FShowInLegend = true;
+    QString FTitle;
+};
+
+// The general series: points with X and Y values, optional colours and
+// labels, and the hooks the chart calls in order on every paint
+// (PrepareForPaint, CalcDepthRange, CalcFirstLastVisibleIndex,
+// BeginValuesPaint, PaintValues, PaintMarks, EndValuesPaint).
+class TChartSeries : public TCustomChartSeries {
+public:
+    TChartSeries();
+    ~TChartSeries() override;
+
+    virtual void Assign(const TChartSeries &source);
+    void SetActive(bool value) override;
+    // Attaches to chart (nullptr: detaches); the chart's series list follows.
+    virtual void SetParentChart(TCustomAxisPanel *chart);
+
+    virtual void PrepareForPaint() {}
+    virtual void CalcDepthRange();
+    virtual void EmptyValueLists();
+    virtual void EndValuesPaint() {}
+    virtual void BeginValuesPaint() {}
+    virtual void PaintValues() {}
+    virtual void PaintMarks() {}
+    virtual void PaintValue(int) {}
+    virtual TColor PointColor(int index) const;
+    virtual void ValueAdded(int index);
+    virtual void SetColorEachPoint(bool value);
+    virtual void SetSeriesColor(TColor value);
+    virtual int Add(double value, const QString &label = QString(), TColor color = clAutoColor);
+    virtual int AddXY(double x, double y, const QString &label = QString(), TColor color = clAutoColor);
+    virtual bool AssociatedToAxis() const { return true; }
+    virtual void Clear();
+    virtual void Delete(int index);
+    virtual void CalcFirstLastVisibleIndex();
+    virtual bool DrawValuesForward() const;
+    virtual bool UseAxis() const { return true; }
+
+    int Count() const { return FX.Count(); }
+    TChartValueList &XValues() { return FX; }
+    const TChartValueList &XValues() const { return FX; }
+    TChartValueList &YValues() { return FY; }
+    const TChartValueList &YValues() const { return FY; }
+    TChartValueList &MandatoryValueList() { return FY; }
+    TChartValueList &NotMandatoryValueList() { return FX; }
+    TColor SeriesColor() const { return FColor; }
+    bool ColorEachPoint() const { return FColorEachPoint; }
+    // The colour list: nullptr until a point receives an explicit colour.
+    const std::vector<TColor> *Colors() const { return FColors ? &*FColors : nullptr; }
+    const QStringList &Labels() const { return FLabels; }
+    TSeriesMarks &Marks() { return FMarks; }
+    const TSeriesMarks &Marks() const { return FMarks; }
+    int FirstValueIndex() const { return FFirstVisibleIndex; }
+    int LastValueIndex() const { return FLastVisibleIndex; }
+    int Depth() const { return FDepth; }
+    void SetDepth(int value);
+    int StartZ() const { return FStartZ; }
+    int MiddleZ() const { return FMiddleZ; }
+    int EndZ() const { return FEndZ; }
+    int DepthOrder = 0;
+
+    void BeginUpdate() { ++IUpdating; }
+    void EndUpdate();
+
+    // Returns false to refuse the point being added (values in TempValue).
+    std::function<bool(TChartSeries &)> OnBeforeAdd;
+    std::function<void(TChartSeries &, int)> OnAfterAdd;
+    std::function<void(TChartSeries &)> OnClearValues;
+
+protected:
+    TChartValueList FX;
+    TChartValueList FY;
+    TColor FColor = clAutoColor;
+    TColor ISeriesColor = clAutoColor;
+    bool FColorEachPoint = false;
+    std::optional<std::vector<TColor>> FColors;
+    QStringList FLabels;
+    TSeriesMarks FMarks;
+    int FFirstVisibleIndex = -1;
+    int FLastVisibleIndex = -1;
+    int IUpdating = 0;
+    bool YMandatory = true;
+    int FDepth = -1;
+    int FStartZ = 0;
+    int FMiddleZ = 0;
+    int FEndZ = 0;
+};
+
+// An axis; only its visibility and direction matter to this program.
+class TChartAxis {
+public:
+    explicit TChartAxis(std::function<void()> onChange, bool visible = true)
+        : FOnChange(std::move(onChange)), FVisible(visible)
+    {
+    }
+    bool Visible() const { return FVisible; }
+    void SetVisible(bool value) { Set(FVisible, value); }
+    bool Inverted() const { return FInverted; }
+    void SetInverted(bool value) { Set(FInverted, value); }
+
+private:
+    void Set(bool &field, bool value)
+    {
+        if (field != value) {
+            field = value;
+            FOnChange();
+        }
+    }
+
+    std::function<void()> FOnChange;
+    bool FVisible;
+    bool FInverted = false;
+};
+
+// The panel with series and axes; runs the drawing pipeline.
+class TCustomAxisPanel : public TCustomChartPanel {
+    Q_OBJECT
+public:
+    explicit TCustomAxisPanel(QWidget *parent = nullptr);
+    ~TCustomAxisPanel() override;
+
+    // Takes ownership and attaches; returns the series.
+    template <class T> T *AddSeries(std::unique_ptr<T> series)
+    {
+        T *raw = series.release();
+        FOwned.emplace_back(raw);
+        raw->SetParentChart(this);
+        return raw;
+    }
+    int SeriesCount() const { return int(FSeriesList.size()); }
+    TChartSeries *Series(int index) const { return FSeriesList[size_t(index)]; }
+    // Palette colour of a point index.
+    TColor GetDefaultColor(int index) const;
+    // True while the chart is being destroyed: series request no repaint.
+    bool Destroying() const { return FDestroying; }
+    // At least one active series uses axes, or none is active.
+    bool SeriesUseAxes() const;
+    int MaxPointsPerPage() const { return 0; }
+
+    bool AxisVisible() const { return FAxisVisible; }
+    void SetAxisVisible(bool value) { SetProperty(FAxisVisible, value); }
+    bool AxisBehind() const { return FAxisBehind; }
+    void SetAxisBehind(bool value) { SetProperty(FAxisBehind, value); }
+    bool ClipPoints() const { return FClipPoints; }
+    void SetClipPoints(bool value) { SetProperty(FClipPoints, value); }
+    bool View3DWalls() const { return FView3DWalls; }
+    void SetView3DWalls(bool value) { SetProperty(FView3DWalls, value); }
+    int Chart3DPercent() const { return FChart3DPercent; }
+    void SetChart3DPercent(int value) { SetProperty(FChart3DPercent, value); }
+    TChartAxis &LeftAxis() { return FLeftAxis; }
+    TChartAxis &TopAxis() { return FTopAxis; }
+    TChartAxis &RightAxis() { return FRightAxis; }
+    TChartAxis &BottomAxis() { return FBottomAxis; }
+    const TChartAxis &BottomAxis() const { return FBottomAxis; }
+
+protected:
+    // The pipeline: background, series hooks in their fixed order, canvas
+    // reset. Axes, walls, titles and legend take no room and paint nothing:
+    // axes are hidden and the series here use none, which also rules out
+    // walls, zooming and panning.
+    void PaintChart(const TRect &bounds) override;
+    void PaintOneSeries(TChartSeries &series);
+
+private:
+    friend class TChartSeries;
+    void Attach(TChartSeries *series);
+    void Detach(TChartSeries *series);
+
+    std::vector<TChartSeries *> FSeriesList;           // in paint order, not owned
+    std::vector<std::unique_ptr<TChartSeries>> FOwned; // the series handed to AddSeries
+    bool FDestroying = false;
+    bool FAxisVisible = true;
+    bool FAxisBehind = true;
+    bool FClipPoints = true;
+    bool FView3DWalls = true;
+    int FChart3DPercent = 15;
+    TChartAxis FLeftAxis;
+    TChartAxis FTopAxis;
+    TChartAxis FRightAxis;
+    TChartAxis FBottomAxis;
+};

@@ -1,0 +1,259 @@
+#include "chart/ChartProcs.h"
+
+#include "platform/ErrorBox.h"
+#include "platform/RasterDevice.h"
+
+#include <QEvent>
+#include <QPainter>
+#include <cmath>
+
+TChartShadow::TChartShadow(std::function<void()> onChange, bool visible, int size, TColor color)
+    : FOnChange(std::move(onChange)), FVisible(visible), FHorizSize(size), FVertSize(size), FColor(color)
+{
+}
+
+void TChartShadow::Assign(const TChartShadow &source)
+{
+    SetVisible(source.FVisible);
+    SetHorizSize(source.FHorizSize);
+    SetVertSize(source.FVertSize);
+    SetColor(source.FColor);
+}
+
+TCustomChartPanel::TCustomChartPanel(QWidget *parent)
+    : QWidget(parent), FCanvas([this] { Invalidate(); }), FBorder([this] { Invalidate(); }, false),
+      FShadow([this] { Invalidate(); })
+{
+    // Opaque: every pixel comes from the buffer, nothing is erased first.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setAttribute(Qt::WA_NoSystemBackground);
+    resize(400, 250);
+}
+
+TCustomChartPanel::~TCustomChartPanel() = default;
+
+void TCustomChartPanel::SetColor(TColor value)
+{
+    SetProperty(FColor, value);
+}
+
+void TCustomChartPanel::SetBufferedDisplay(bool value)
+{
+    if (value != FCanvas.UseBuffer()) {
+        FCanvas.SetUseBuffer(value);
+        Invalidate();
+    }
+}
+
+void TCustomChartPanel::Invalidate()
+{
+    if (!FAutoRepaint)
+        return;
+    FCanvas.Invalidate();
+    update();
+}
+
+qreal TCustomChartPanel::PixelRatio() const
+{
+    return devicePixelRatioF();
+}
+
+TRect TCustomChartPanel::GetRectangle() const
+{
+    const qreal ratio = PixelRatio();
+    return {0, 0, int(std::lround(width() * ratio)), int(std::lround(height() * ratio))};
+}
+
+int TCustomChartPanel::PanelBorderWidth() const
+{
+    int bw = FBorderWidth;
+    if (FBevelInner != TPanelBevel::bvNone)
+        bw += FBevelWidth;
+    if (FBevelOuter != TPanelBevel::bvNone)
+        bw += FBevelWidth;
+    if (FBorder.Visible())
+        bw += FBorder.Width();
+    return bw;
+}
+
+void TCustomChartPanel::CalcChartRect()
+{
+    const TRect &b = FChartBounds;
+    if (!FCustomChartRect) {
+        const int bw = PanelBorderWidth();
+        TRect m = FMargins;
+        if (FMarginUnits == TMarginUnits::muPercent) {
+            m.Left = m.Left * b.Width() / 100;
+            m.Right = m.Right * b.Width() / 100;
+            m.Top = m.Top * b.Height() / 100;
+            m.Bottom = m.Bottom * b.Height() / 100;
+        }
+        ChartRect = {b.Left + bw + m.Left, b.Top + bw + m.Top, b.Right - bw - m.Right,
+                     b.Bottom - bw - m.Bottom};
+    }
+    if (FShadow.Visible()) {
+        const int h = FShadow.HorizSize();
+        const int v = FShadow.VertSize();
+        if (h > 0)
+            ChartRect.Right -= 2 * h;
+        else if (h < 0)
+            ChartRect.Left += 2 * -h;
+        if (v > 0)
+            ChartRect.Bottom -= 2 * v;
+        else if (v < 0)
+            ChartRect.Top += 2 * -v;
+    }
+}
+
+void TCustomChartPanel::ReCalcWidthHeight()
+{
+    if (!FCustomChartRect) {
+        const TRect full = GetRectangle();
+        ChartRect.Left = std::max(ChartRect.Left, FChartBounds.Left);
+        ChartRect.Top = std::max(ChartRect.Top, FChartBounds.Top);
+        if (ChartRect.Right < ChartRect.Left)
+            ChartRect.Right = ChartRect.Left + 1;
+        else if (ChartRect.Right == ChartRect.Left)
+            ChartRect.Right = ChartRect.Left + full.Width();
+        if (ChartRect.Bottom < ChartRect.Top)
+            ChartRect.Bottom = ChartRect.Top + 1;
+        else if (ChartRect.Bottom == ChartRect.Top)
+            ChartRect.Bottom = ChartRect.Top + full.Height();
+    }
+    FChartWidth = ChartRect.Width();
+    FChartHeight = ChartRect.Height();
+    FChartXCenter = (ChartRect.Left + ChartRect.Right) / 2;
+    FChartYCenter = (ChartRect.Top + ChartRect.Bottom) / 2;
+}
+
+void TCustomChartPanel::Draw(TDeviceContext *target, QPainter *screen, const TRect &r)
+{
+    FChartBounds = FCanvas.InitWindow(target, FView3D, r);
+    try {
+        CalcChartRect();
+        ReCalcWidthHeight();
+        PaintChart(FChartBounds);
+    } catch (...) {
+        FCanvas.SetReferenceCanvas(nullptr);
+        throw;
+    }
+    FCanvas.ShowImage(screen, r, PixelRatio());
+}
+
+void TCustomChartPanel::DrawUnbuffered(TDeviceContext &target, const TRect &r)
+{
+    const bool buffered = FCanvas.UseBuffer();
+    FCanvas.IKeepBitmap = true;
+    FCanvas.SetUseBuffer(false);
+    auto restore = [&] {
+        FCanvas.SetUseBuffer(buffered);
+        FCanvas.IKeepBitmap = false;
+        Invalidate();
+    };
+    try {
+        Draw(&target, nullptr, r);
+    } catch (...) {
+        restore();
+        throw;
+    }
+    restore();
+}
+
+void TCustomChartPanel::PaintBackground(const TRect &r)
+{
+    FCanvas.FrontPlaneBegin();
+    FillBackground(r);
+    DrawPanelBevels(r);
+    FCanvas.FrontPlaneEnd();
+}
+
+void TCustomChartPanel::FillBackground(const TRect &r)
+{
+    if (FColor == clNone)
+        return;
+    FCanvas.SetBrushColor(FColor);
+    FCanvas.SetBrushStyle(TBrushStyle::bsSolid);
+    FCanvas.SetPenStyle(TPenStyle::psClear);
+    FCanvas.EraseBackground(r);
+}
+
+// The border pen, then the outer bevel, the BorderWidth frame in Color and
+// the inner bevel, from the edge inwards.
+void TCustomChartPanel::DrawPanelBevels(TRect r)
+{
+    FCanvas.SetBrushStyle(TBrushStyle::bsClear);
+    if (FBorder.Visible()) {
+        FCanvas.AssignVisiblePen(FBorder);
+        FCanvas.Rectangle(r.Left, r.Top, r.Right, r.Bottom);
+        r = {r.Left + FBorder.Width(), r.Top + FBorder.Width(), r.Right - FBorder.Width(),
+             r.Bottom - FBorder.Width()};
+    }
+    auto frame = [&](TColor topLeft, TColor bottomRight, int width) {
+        for (int i = 0; i < width; ++i) {
+            TChartPen pen;
+            pen.SetColor(topLeft);
+            FCanvas.AssignVisiblePen(pen);
+            FCanvas.MoveTo(r.Left, r.Bottom - 1);
+            FCanvas.LineTo(r.Left, r.Top);
+            FCanvas.LineTo(r.Right - 1, r.Top);
+            pen.SetColor(bottomRight);
+            FCanvas.AssignVisiblePen(pen);
+            FCanvas.LineTo(r.Right - 1, r.Bottom - 1);
+            FCanvas.LineTo(r.Left - 1, r.Bottom - 1);
+            r = {r.Left + 1, r.Top + 1, r.Right - 1, r.Bottom - 1};
+        }
+    };
+    auto bevel = [&](TPanelBevel kind) {
+        if (kind == TPanelBevel::bvRaised)
+            frame(clBtnHighlight, clBtnShadow, FBevelWidth);
+        else if (kind == TPanelBevel::bvLowered)
+            frame(clBtnShadow, clBtnHighlight, FBevelWidth);
+        else if (kind == TPanelBevel::bvSpace)
+            frame(FColor, FColor, FBevelWidth);
+    };
+    bevel(FBevelOuter);
+    if (FBorderWidth > 0 && FColor != clNone)
+        frame(FColor, FColor, FBorderWidth);
+    bevel(FBevelInner);
+}
+
+void TCustomChartPanel::paintEvent(QPaintEvent *)
+{
+    Guarded([this] {
+        QPainter screen(this);
+        const qreal ratio = PixelRatio();
+        const TRect r = GetRectangle();
+        // A buffer of another size (the widget moved to a screen of another
+        // pixel ratio) is stale whatever its state.
+        const QImage *buffer = FCanvas.Bitmap();
+        if (buffer && buffer->size() == QSize(r.Width(), r.Height()) && FCanvas.ReDrawBitmap(screen, ratio))
+            return;
+        if (FCanvas.UseBuffer()) {
+            Draw(nullptr, &screen, r);
+            return;
+        }
+        // Unbuffered on screen: drawn into a one-off image shown at once.
+        QImage image(std::max(1, r.Width()), std::max(1, r.Height()), QImage::Format_RGB32);
+        image.fill(Qt::white);
+        TRasterDevice device(image);
+        Draw(&device, nullptr, r);
+        screen.drawImage(QRectF(0, 0, image.width() / ratio, image.height() / ratio), image);
+    });
+}
+
+void TCustomChartPanel::resizeEvent(QResizeEvent *)
+{
+    Invalidate();
+}
+
+void TCustomChartPanel::moveEvent(QMoveEvent *)
+{
+    Invalidate();
+}
+
+void TCustomChartPanel::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::PaletteChange || event->type() == QEvent::ApplicationPaletteChange)
+        Invalidate();
+    QWidget::changeEvent(event);
+}

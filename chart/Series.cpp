@@ -1,0 +1,321 @@
+#include "chart/Series.h"
+
+#include <cmath>
+
+namespace {
+
+// The double nearest to pi / 180.
+constexpr double DegreeToRadian = 0.017453292519943295;
+
+// v to the nearest integer, ties to even (the default rounding mode).
+int RoundEven(long double v)
+{
+    return int(std::llrint(v));
+}
+
+} // namespace
+
+TCircledSeries::TCircledSeries() : FShadow([this] { Repaint(); }, true, 3, RGB(160, 160, 160))
+{
+    FX.SetName(QStringLiteral("Angle"));
+}
+
+void TCircledSeries::SetRotationAngle(int value)
+{
+    const int stored = value % 360; // the remainder keeps the sign of value
+    if (stored != FRotationAngle) {
+        FRotationAngle = stored;
+        Repaint();
+    }
+    IRotDegree = FRotationAngle * DegreeToRadian;
+}
+
+void TCircledSeries::SetCircled(bool value)
+{
+    if (FCircled != value) {
+        FCircled = value;
+        Repaint();
+    }
+}
+
+void TCircledSeries::SetCustomXRadius(int value)
+{
+    if (FCustomXRadius != value) {
+        FCustomXRadius = value;
+        Repaint();
+    }
+}
+
+void TCircledSeries::SetCustomYRadius(int value)
+{
+    if (FCustomYRadius != value) {
+        FCustomYRadius = value;
+        Repaint();
+    }
+}
+
+void TCircledSeries::SetCircleBackColor(TColor value)
+{
+    if (FCircleBackColor != value) {
+        FCircleBackColor = value;
+        Repaint();
+    }
+}
+
+void TCircledSeries::Assign(const TChartSeries &source)
+{
+    if (const auto *circled = dynamic_cast<const TCircledSeries *>(&source)) {
+        FCircled = circled->FCircled;
+        SetRotationAngle(circled->FRotationAngle);
+        FCustomXRadius = circled->FCustomXRadius;
+        FCustomYRadius = circled->FCustomYRadius;
+        FCircleBackColor = circled->FCircleBackColor;
+        FShadow.Assign(circled->FShadow);
+    }
+    TChartSeries::Assign(source);
+}
+
+void TCircledSeries::BeginValuesPaint()
+{
+    if (FParent)
+        SetCircleFromRect(FParent->ChartRect);
+}
+
+void TCircledSeries::SetCircleFromRect(const TRect &chartRect)
+{
+    FCircleRect = chartRect;
+    NormalizeCircleRect();
+    ComputeRadii();
+}
+
+// Even width and height, at least 4 pixels each, anchored at the left and top edges.
+void TCircledSeries::NormalizeCircleRect()
+{
+    TRect &r = FCircleRect;
+    if ((r.Right - r.Left) % 2 != 0)
+        --r.Right;
+    if ((r.Bottom - r.Top) % 2 != 0)
+        --r.Bottom;
+    if (r.Right - r.Left < 4)
+        r.Right = r.Left + 4;
+    if (r.Bottom - r.Top < 4)
+        r.Bottom = r.Top + 4;
+    FCircleWidth = r.Right - r.Left;
+    FCircleHeight = r.Bottom - r.Top;
+    FCircleXCenter = (r.Left + r.Right) / 2;
+    FCircleYCenter = (r.Top + r.Bottom) / 2;
+}
+
+void TCircledSeries::ComputeRadii()
+{
+    if (FCustomXRadius != 0) {
+        FXRadius = FCustomXRadius;
+        FCircleWidth = 2 * FCustomXRadius;
+    } else {
+        FXRadius = FCircleWidth / 2;
+    }
+    if (FCustomYRadius != 0) {
+        FYRadius = FCustomYRadius;
+        FCircleHeight = 2 * FCustomYRadius;
+    } else {
+        FYRadius = FCircleHeight / 2;
+    }
+    FCircleRect = {FCircleXCenter - FXRadius, FCircleYCenter - FYRadius, FCircleXCenter + FXRadius,
+                   FCircleYCenter + FYRadius};
+}
+
+TColor TCircledSeries::ResolveCircleBackColor() const
+{
+    if (FCircleBackColor != clAutoColor)
+        return FCircleBackColor;
+    // The back wall is transparent in every chart of this program.
+    return FParent ? FParent->Color() : clWhite;
+}
+
+TPoint TCircledSeries::AngleToPos(double angle, double xRadius, double yRadius) const
+{
+    const long double theta = static_cast<long double>(IRotDegree) + angle;
+    return {FCircleXCenter + RoundEven(std::cos(theta) * xRadius),
+            FCircleYCenter - RoundEven(std::sin(theta) * yRadius)};
+}
+
+TPieSeries::TPieSeries()
+{
+    FX.SetName(QString());
+    FY.SetName(QStringLiteral("Pie"));
+    FColorEachPoint = true;
+}
+
+void TPieSeries::SetAngleSize(int value)
+{
+    if (FAngleSize != value) {
+        FAngleSize = value;
+        Repaint();
+    }
+}
+
+void TPieSeries::SetAutoMarkPosition(bool value)
+{
+    if (FAutoMarkPosition != value) {
+        FAutoMarkPosition = value;
+        Repaint();
+    }
+}
+
+void TPieSeries::SetUsePatterns(bool value)
+{
+    if (FUsePatterns != value) {
+        FUsePatterns = value;
+        Repaint();
+    }
+}
+
+void TPieSeries::SetDarkPen(int value)
+{
+    if (FDarkPen != value) {
+        FDarkPen = value;
+        Repaint();
+    }
+}
+
+void TPieSeries::Assign(const TChartSeries &source)
+{
+    if (const auto *pie = dynamic_cast<const TPieSeries *>(&source)) {
+        FAngleSize = pie->FAngleSize;
+        FAutoMarkPosition = pie->FAutoMarkPosition;
+        FDark3D = pie->FDark3D;
+        FDarkPen = pie->FDarkPen;
+        FUsePatterns = pie->FUsePatterns;
+    }
+    TCircledSeries::Assign(source);
+    SetColorEachPoint(true);
+}
+
+void TPieSeries::PrepareForPaint()
+{
+    FAngles.clear();
+    for (int i = 0; i < Count(); ++i)
+        FX.SetValue(i, i);
+}
+
+void TPieSeries::EmptyValueLists()
+{
+    TChartSeries::EmptyValueLists();
+    FAngles.clear();
+}
+
+void TPieSeries::Clear()
+{
+    TChartSeries::Clear();
+    FAngles.clear();
+}
+
+void TPieSeries::Delete(int index)
+{
+    TChartSeries::Delete(index);
+    FAngles.clear();
+}
+
+void TPieSeries::CalcFirstLastVisibleIndex()
+{
+    FFirstVisibleIndex = Count() > 0 ? 0 : -1;
+    FLastVisibleIndex = Count() - 1;
+}
+
+void TPieSeries::BeginValuesPaint()
+{
+    if (FParent)
+        IOldChartRect = FParent->ChartRect;
+    TCircledSeries::BeginValuesPaint();
+}
+
+void TPieSeries::EndValuesPaint()
+{
+    if (FParent)
+        FParent->ChartRect = IOldChartRect;
+}
+
+void TPieSeries::EnsureSliceAngles()
+{
+    if (FAngles.empty())
+        ComputeSliceAngles();
+}
+
+void TPieSeries::ComputeSliceAngles()
+{
+    const double angleSizeRad = FAngleSize * DegreeToRadian * 1.0;
+    double total = 0;
+    if (FFirstVisibleIndex != -1) {
+        for (int i = FFirstVisibleIndex; i <= FLastVisibleIndex; ++i)
+            total += std::fabs(FY.Value(i));
+    } else {
+        total = FY.TotalABS();
+    }
+    const double factor = total != 0 ? angleSizeRad / total : 0;
+    FAngles.assign(size_t(Count()), TPieAngle());
+    if (FFirstVisibleIndex == -1)
+        return;
+    double sum = 0;
+    for (int i = FFirstVisibleIndex; i <= FLastVisibleIndex; ++i) {
+        TPieAngle &a = FAngles[size_t(i)];
+        a.StartAngle = i == FFirstVisibleIndex ? 0 : FAngles[size_t(i - 1)].EndAngle;
+        if (total == 0) {
+            a.EndAngle = angleSizeRad;
+        } else {
+            sum += std::fabs(FY.Value(i));
+            a.EndAngle = sum == total ? angleSizeRad : sum * factor;
+            if (a.EndAngle - a.StartAngle > angleSizeRad)
+                a.EndAngle = a.StartAngle + angleSizeRad;
+        }
+        a.MidAngle = (a.StartAngle + a.EndAngle) * 0.5;
+    }
+}
+
+void TPieSeries::PaintValues()
+{
+    EnsureSliceAngles();
+    if (DrawValuesForward()) {
+        for (int i = FFirstVisibleIndex; i <= FLastVisibleIndex; ++i)
+            PaintValue(i);
+    } else {
+        for (int i = FLastVisibleIndex; i >= FFirstVisibleIndex; --i)
+            PaintValue(i);
+    }
+}
+
+void TPieSeries::PaintValue(int index)
+{
+    if (FCircleWidth <= 4 || FCircleHeight <= 4 || !FParent)
+        return;
+    TDeviceCanvas3D &canvas = FParent->Canvas();
+    const bool monochrome = canvas.Monochrome();
+    Brush().SetStyle(FUsePatterns || monochrome ? TBrushStyle(int(TBrushStyle::bsHorizontal) + index % 6)
+                                                : TBrushStyle::bsSolid);
+    TColor color = monochrome ? clBlack : PointColor(index);
+    if (color == clNone) {
+        canvas.SetBrushStyle(TBrushStyle::bsClear);
+    } else {
+        const TColor back = ResolveCircleBackColor();
+        if (Brush().Style() != TBrushStyle::bsSolid && color == back)
+            color = back != clBlack ? clBlack : clWhite;
+        canvas.AssignBrushColor(Brush(), color, back);
+    }
+    if (FDarkPen <= 0)
+        canvas.AssignVisiblePen(PiePen());
+    else
+        canvas.AssignVisiblePenColor(PiePen(), ApplyDark(ColorToRGB(PointColor(index)), 255 - FDarkPen));
+    PaintSliceShape(index);
+}
+
+// One Pie per slice; a slice whose two boundary points share a pixel and
+// that spans at most one radian is skipped (its neighbours draw that radius).
+void TPieSeries::PaintSliceShape(int index)
+{
+    const TPieAngle &a = FAngles[size_t(index)];
+    const TPoint p0 = AngleToPos(a.StartAngle, FXRadius, FYRadius);
+    const TPoint p1 = AngleToPos(a.EndAngle, FXRadius, FYRadius);
+    if (p0 == p1 && Count() != 1 && a.EndAngle - a.StartAngle <= 1.0)
+        return;
+    FParent->Canvas().Pie(FCircleRect.Left, FCircleRect.Top, FCircleRect.Right, FCircleRect.Bottom, p0.X,
+                          p0.Y, p1.X, p1.Y);
+}

@@ -1,0 +1,264 @@
+#include "platform/MetafileRecorder.h"
+
+#include <algorithm>
+#include <map>
+
+TMetafileRecorder::TMetafileRecorder(int width, int height, int frameWidth, int frameHeight)
+{
+    FRecording.Width = std::max(1, width);
+    FRecording.Height = std::max(1, height);
+    FRecording.FrameWidth = frameWidth;
+    FRecording.FrameHeight = frameHeight;
+}
+
+int TMetafileRecorder::NewHandle()
+{
+    auto free = std::find(FUsed.begin(), FUsed.end(), false);
+    if (free == FUsed.end())
+        free = FUsed.insert(FUsed.end(), false);
+    *free = true;
+    const int alive = int(std::count(FUsed.begin(), FUsed.end(), true));
+    FRecording.MaxHandles = std::max(FRecording.MaxHandles, alive);
+    return int(free - FUsed.begin()) + 1;
+}
+
+// Creates the new object, selects it, then deletes the one it replaces
+// (an object is never deleted while selected).
+void TMetafileRecorder::ReplaceObject(int &current, TMetaRecord &&create)
+{
+    create.Handle = NewHandle();
+    const int handle = create.Handle;
+    FRecording.Records.push_back(std::move(create));
+    TMetaRecord select;
+    select.Type = TMetaRecord::Kind::SelectObject;
+    select.Handle = handle;
+    FRecording.Records.push_back(select);
+    if (current != 0) {
+        TMetaRecord remove;
+        remove.Type = TMetaRecord::Kind::DeleteObject;
+        remove.Handle = current;
+        FRecording.Records.push_back(remove);
+        FUsed[size_t(current - 1)] = false;
+    }
+    current = handle;
+}
+
+void TMetafileRecorder::SelectPen(const TDevicePen &pen)
+{
+    if (pen == FPen)
+        return;
+    FPen = pen;
+    TMetaRecord record;
+    record.Type = TMetaRecord::Kind::CreatePen;
+    record.Pen = pen;
+    ReplaceObject(FPenHandle, std::move(record));
+}
+
+void TMetafileRecorder::SelectBrush(const TDeviceBrush &brush)
+{
+    if (brush == FBrush)
+        return;
+    FBrush = brush;
+    TMetaRecord record;
+    record.Type = TMetaRecord::Kind::CreateBrush;
+    record.Brush = brush;
+    ReplaceObject(FBrushHandle, std::move(record));
+}
+
+void TMetafileRecorder::SetBkMode(TBkMode mode)
+{
+    if (mode == FBkMode)
+        return;
+    FBkMode = mode;
+    TMetaRecord record;
+    record.Type = TMetaRecord::Kind::SetBkMode;
+    record.Mode = mode;
+    FRecording.Records.push_back(record);
+}
+
+void TMetafileRecorder::SetBkColor(TRgb color)
+{
+    if (color == FBkColor)
+        return;
+    FBkColor = color;
+    TMetaRecord record;
+    record.Type = TMetaRecord::Kind::SetBkColor;
+    record.Color = color;
+    FRecording.Records.push_back(record);
+}
+
+void TMetafileRecorder::SetTextColor(TRgb color)
+{
+    if (color == FTextColor)
+        return;
+    FTextColor = color;
+    TMetaRecord record;
+    record.Type = TMetaRecord::Kind::SetTextColor;
+    record.Color = color;
+    FRecording.Records.push_back(record);
+}
+
+void TMetafileRecorder::Figure(TMetaRecord::Kind kind, std::initializer_list<int> coords)
+{
+    TMetaRecord record;
+    record.Type = kind;
+    std::copy(coords.begin(), coords.end(), record.Coords.begin());
+    FRecording.Records.push_back(record);
+}
+
+void TMetafileRecorder::Points(TMetaRecord::Kind kind, const TPoint *points, int count)
+{
+    if (count <= 0)
+        return;
+    TMetaRecord record;
+    record.Type = kind;
+    record.Points.assign(points, points + count);
+    FRecording.Records.push_back(std::move(record));
+}
+
+void TMetafileRecorder::Pie(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4)
+{
+    Figure(TMetaRecord::Kind::Pie, {x1, y1, x2, y2, x3, y3, x4, y4});
+}
+
+void TMetafileRecorder::Ellipse(int x1, int y1, int x2, int y2)
+{
+    Figure(TMetaRecord::Kind::Ellipse, {x1, y1, x2, y2});
+}
+
+void TMetafileRecorder::Rectangle(int x1, int y1, int x2, int y2)
+{
+    Figure(TMetaRecord::Kind::Rectangle, {x1, y1, x2, y2});
+}
+
+void TMetafileRecorder::FillRect(const TRect &r)
+{
+    Figure(TMetaRecord::Kind::FillRect, {r.Left, r.Top, r.Right, r.Bottom});
+}
+
+void TMetafileRecorder::Polygon(const TPoint *points, int count)
+{
+    Points(TMetaRecord::Kind::Polygon, points, count);
+}
+
+void TMetafileRecorder::Polyline(const TPoint *points, int count)
+{
+    Points(TMetaRecord::Kind::Polyline, points, count);
+}
+
+void TMetafileRecorder::MoveTo(int x, int y)
+{
+    Figure(TMetaRecord::Kind::MoveTo, {x, y});
+}
+
+void TMetafileRecorder::LineTo(int x, int y)
+{
+    Figure(TMetaRecord::Kind::LineTo, {x, y});
+}
+
+std::optional<TRect> TMetafileRecorder::ClipRect() const
+{
+    return FClip;
+}
+
+void TMetafileRecorder::SetClipRect(const std::optional<TRect> &clip)
+{
+    if (clip == FClip)
+        return;
+    FClip = clip;
+    TMetaRecord record;
+    record.Type = TMetaRecord::Kind::SetClipRect;
+    record.HasClip = clip.has_value();
+    if (clip)
+        record.Coords = {clip->Left, clip->Top, clip->Right, clip->Bottom};
+    FRecording.Records.push_back(record);
+}
+
+TMetaRecording TMetafileRecorder::TakeRecording()
+{
+    TMetaRecording result = std::move(FRecording);
+    FRecording = TMetaRecording();
+    FRecording.Width = result.Width;
+    FRecording.Height = result.Height;
+    FRecording.FrameWidth = result.FrameWidth;
+    FRecording.FrameHeight = result.FrameHeight;
+    return result;
+}
+
+void PlayMetaRecording(const TMetaRecording &recording, TDeviceContext &target)
+{
+    struct TObject {
+        bool IsPen = true;
+        TDevicePen Pen;
+        TDeviceBrush Brush;
+    };
+    std::map<int, TObject> objects;
+    // A recording starts from the state of a fresh device context.
+    target.SelectPen(TDevicePen());
+    target.SelectBrush(TDeviceBrush());
+    target.SetBkMode(TBkMode::Opaque);
+    target.SetBkColor(0xFFFFFF);
+    target.SetTextColor(0);
+    target.SetClipRect(std::nullopt);
+    for (const TMetaRecord &r : recording.Records) {
+        const auto &c = r.Coords;
+        switch (r.Type) {
+        case TMetaRecord::Kind::CreatePen:
+            objects[r.Handle] = {true, r.Pen, {}};
+            break;
+        case TMetaRecord::Kind::CreateBrush:
+            objects[r.Handle] = {false, {}, r.Brush};
+            break;
+        case TMetaRecord::Kind::SelectObject: {
+            const auto it = objects.find(r.Handle);
+            if (it == objects.end())
+                break;
+            if (it->second.IsPen)
+                target.SelectPen(it->second.Pen);
+            else
+                target.SelectBrush(it->second.Brush);
+            break;
+        }
+        case TMetaRecord::Kind::DeleteObject:
+            objects.erase(r.Handle);
+            break;
+        case TMetaRecord::Kind::SetBkMode:
+            target.SetBkMode(r.Mode);
+            break;
+        case TMetaRecord::Kind::SetBkColor:
+            target.SetBkColor(r.Color);
+            break;
+        case TMetaRecord::Kind::SetTextColor:
+            target.SetTextColor(r.Color);
+            break;
+        case TMetaRecord::Kind::Pie:
+            target.Pie(c[0], c[1], c[2], c[3], c[4], c[5], c[6], c[7]);
+            break;
+        case TMetaRecord::Kind::Ellipse:
+            target.Ellipse(c[0], c[1], c[2], c[3]);
+            break;
+        case TMetaRecord::Kind::Rectangle:
+            target.Rectangle(c[0], c[1], c[2], c[3]);
+            break;
+        case TMetaRecord::Kind::FillRect:
+            target.FillRect({c[0], c[1], c[2], c[3]});
+            break;
+        case TMetaRecord::Kind::Polygon:
+            target.Polygon(r.Points.data(), int(r.Points.size()));
+            break;
+        case TMetaRecord::Kind::Polyline:
+            target.Polyline(r.Points.data(), int(r.Points.size()));
+            break;
+        case TMetaRecord::Kind::MoveTo:
+            target.MoveTo(c[0], c[1]);
+            break;
+        case TMetaRecord::Kind::LineTo:
+            target.LineTo(c[0], c[1]);
+            break;
+        case TMetaRecord::Kind::SetClipRect:
+            target.SetClipRect(r.HasClip ? std::optional<TRect>(TRect{c[0], c[1], c[2], c[3]})
+                                         : std::nullopt);
+            break;
+        }
+    }
+}

@@ -1,0 +1,555 @@
+#include "platform/RasterDevice.h"
+
+#include "platform/Exceptions.h"
+
+#include <QPainter>
+#include <QPainterPath>
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <numbers>
+
+namespace {
+
+uint32_t ToPixel(TRgb color)
+{
+    return 0xFF000000u | (color & 0xFFu) << 16 | (color & 0xFF00u) | (color >> 16 & 0xFFu);
+}
+
+QColor ToQt(TRgb color)
+{
+    return QColor(int(color & 0xFF), int(color >> 8 & 0xFF), int(color >> 16 & 0xFF));
+}
+
+Qt::PenStyle QtPenStyle(TPenStyle style)
+{
+    switch (style) {
+    case TPenStyle::psDash:
+        return Qt::DashLine;
+    case TPenStyle::psDot:
+        return Qt::DotLine;
+    case TPenStyle::psDashDot:
+        return Qt::DashDotLine;
+    case TPenStyle::psDashDotDot:
+        return Qt::DashDotDotLine;
+    case TPenStyle::psClear:
+        return Qt::NoPen;
+    default:
+        return Qt::SolidLine;
+    }
+}
+
+Qt::BrushStyle QtBrushStyle(TBrushStyle style)
+{
+    switch (style) {
+    case TBrushStyle::bsClear:
+        return Qt::NoBrush;
+    case TBrushStyle::bsHorizontal:
+        return Qt::HorPattern;
+    case TBrushStyle::bsVertical:
+        return Qt::VerPattern;
+    case TBrushStyle::bsFDiagonal:
+        return Qt::BDiagPattern; // "\\\\" in screen coordinates
+    case TBrushStyle::bsBDiagonal:
+        return Qt::FDiagPattern;
+    case TBrushStyle::bsCross:
+        return Qt::CrossPattern;
+    case TBrushStyle::bsDiagCross:
+        return Qt::DiagCrossPattern;
+    default:
+        return Qt::SolidPattern;
+    }
+}
+
+void Normalize(int &a, int &b)
+{
+    if (a > b)
+        std::swap(a, b);
+}
+
+// An inclusive run of columns; empty when Lo > Hi.
+struct TRun {
+    int Lo;
+    int Hi;
+};
+
+constexpr int Far = 1 << 29;
+
+TRun Intersect(TRun a, TRun b)
+{
+    return {std::max(a.Lo, b.Lo), std::min(a.Hi, b.Hi)};
+}
+
+// The columns of row offset dy (pixel centre minus centre) on the side of the
+// ray (dirX, dirY) where dirY * dx - dirX * dy >= 0; cx0 is the centre's
+// column coordinate minus one half.
+TRun HalfPlane(double dirX, double dirY, double dy, double cx0)
+{
+    if (dirY > 0)
+        return {int(std::ceil(cx0 + dirX * dy / dirY)), Far};
+    if (dirY < 0)
+        return {-Far, int(std::floor(cx0 + dirX * dy / dirY))};
+    return -dirX * dy >= 0 ? TRun{-Far, Far} : TRun{1, 0};
+}
+
+} // namespace
+
+TRasterDevice::TRasterDevice(QImage &image) : FImage(image)
+{
+    if (image.isNull() || image.format() != QImage::Format_RGB32)
+        throw EOSError();
+}
+
+TRasterDevice::~TRasterDevice() = default;
+
+void TRasterDevice::SelectPen(const TDevicePen &pen)
+{
+    FPen = pen;
+}
+void TRasterDevice::SelectBrush(const TDeviceBrush &brush)
+{
+    FBrush = brush;
+}
+void TRasterDevice::SetBkMode(TBkMode mode)
+{
+    FBkMode = mode;
+}
+void TRasterDevice::SetBkColor(TRgb color)
+{
+    FBkColor = color;
+}
+void TRasterDevice::SetTextColor(TRgb color)
+{
+    FTextColor = color;
+}
+
+std::optional<TRect> TRasterDevice::ClipRect() const
+{
+    return FClip;
+}
+void TRasterDevice::SetClipRect(const std::optional<TRect> &clip)
+{
+    FClip = clip;
+}
+
+bool TRasterDevice::SimplePen() const
+{
+    return FPen.Width <= 1 && (FPen.Style == TPenStyle::psSolid || FPen.Style == TPenStyle::psInsideFrame ||
+                               FPen.Style == TPenStyle::psClear);
+}
+
+bool TRasterDevice::SimpleBrush() const
+{
+    return FBrush.Style == TBrushStyle::bsSolid || FBrush.Style == TBrushStyle::bsClear;
+}
+
+uint32_t TRasterDevice::PenPixel() const
+{
+    return ToPixel(FPen.Color);
+}
+uint32_t TRasterDevice::BrushPixel() const
+{
+    return ToPixel(FBrush.Color);
+}
+
+void TRasterDevice::ClipBounds(int &x0, int &y0, int &x1, int &y1) const
+{
+    x0 = 0;
+    y0 = 0;
+    x1 = FImage.width();
+    y1 = FImage.height();
+    if (FClip) {
+        x0 = std::max(x0, FClip->Left);
+        y0 = std::max(y0, FClip->Top);
+        x1 = std::min(x1, FClip->Right);
+        y1 = std::min(y1, FClip->Bottom);
+    }
+}
+
+void TRasterDevice::HSpan(int y, int x0, int x1, uint32_t pixel)
+{
+    int cx0, cy0, cx1, cy1;
+    ClipBounds(cx0, cy0, cx1, cy1);
+    if (y < cy0 || y >= cy1)
+        return;
+    x0 = std::max(x0, cx0);
+    x1 = std::min(x1, cx1 - 1);
+    if (x0 > x1)
+        return;
+    auto *row = reinterpret_cast<uint32_t *>(FBits + y * FStride);
+    std::fill(row + x0, row + x1 + 1, pixel);
+}
+
+void TRasterDevice::Plot(int x, int y, uint32_t pixel)
+{
+    int cx0, cy0, cx1, cy1;
+    ClipBounds(cx0, cy0, cx1, cy1);
+    if (x >= cx0 && x < cx1 && y >= cy0 && y < cy1)
+        reinterpret_cast<uint32_t *>(FBits + y * FStride)[x] = pixel;
+}
+
+// Bresenham from (x0, y0) to (x1, y1); the end pixel only with lastPixel.
+// The pixels depend only on the two ends and their order.
+void TRasterDevice::Line(int x0, int y0, int x1, int y1, bool lastPixel, uint32_t pixel)
+{
+    int cx0, cy0, cx1, cy1;
+    ClipBounds(cx0, cy0, cx1, cy1);
+    const int dx = std::abs(x1 - x0);
+    const int dy = std::abs(y1 - y0);
+    const int stepX = x0 < x1 ? 1 : -1;
+    const int stepY = y0 < y1 ? 1 : -1;
+    const int steps = std::max(dx, dy) + (lastPixel ? 1 : 0);
+    const bool xMajor = dx >= dy;
+    const int major = xMajor ? dx : dy;
+    const int minor = xMajor ? dy : dx;
+    int error = major / 2;
+    int x = x0;
+    int y = y0;
+    for (int i = 0; i < steps; ++i) {
+        if (x >= cx0 && x < cx1 && y >= cy0 && y < cy1)
+            reinterpret_cast<uint32_t *>(FBits + y * FStride)[x] = pixel;
+        error -= minor;
+        if (error < 0) {
+            error += major;
+            if (xMajor)
+                y += stepY;
+            else
+                x += stepX;
+        }
+        if (xMajor)
+            x += stepX;
+        else
+            y += stepY;
+    }
+}
+
+// The pixels of the ellipse inscribed in (x1, y1, x2, y2), right and bottom
+// excluded: those whose centre lies inside the ellipse of that rectangle.
+// Every row holds at least one pixel, so the outline has no gap. Outline
+// pixels are those with a 4-neighbour outside the ellipse.
+const TRasterDevice::TEllipseRows &TRasterDevice::EllipseRows(int x1, int y1, int x2, int y2)
+{
+    const TRect bounds{x1, y1, x2, y2};
+    if (FRows.Bounds == bounds)
+        return FRows;
+    const int h = y2 - y1;
+    const double a = (x2 - x1) / 2.0;
+    const double b = h / 2.0;
+    const double cx0 = x1 + a - 0.5;
+    const double cy = y1 + b;
+    FRows.Left.resize(size_t(h));
+    FRows.Right.resize(size_t(h));
+    for (int j = 0; j < h; ++j) {
+        const double v = (j + y1 + 0.5 - cy) / b;
+        const double half = a * std::sqrt(std::max(0.0, 1.0 - v * v));
+        int lo = int(std::ceil(cx0 - half));
+        int hi = int(std::floor(cx0 + half));
+        if (lo > hi) {
+            lo = int(std::floor(cx0));
+            hi = int(std::ceil(cx0));
+        }
+        FRows.Left[size_t(j)] = lo;
+        FRows.Right[size_t(j)] = hi;
+    }
+    FRows.InnerLeft.resize(size_t(h));
+    FRows.InnerRight.resize(size_t(h));
+    for (int j = 0; j < h; ++j) {
+        if (j == 0 || j == h - 1) {
+            FRows.InnerLeft[size_t(j)] = Far;
+            FRows.InnerRight[size_t(j)] = -Far;
+            continue;
+        }
+        const size_t k = size_t(j);
+        FRows.InnerLeft[k] = std::max({FRows.Left[k] + 1, FRows.Left[k - 1], FRows.Left[k + 1]});
+        FRows.InnerRight[k] = std::min({FRows.Right[k] - 1, FRows.Right[k - 1], FRows.Right[k + 1]});
+    }
+    FRows.Bounds = bounds;
+    return FRows;
+}
+
+// The wedge of the ellipse in (x1, y1, x2, y2) counterclockwise from the ray
+// (sx, sy) to the ray (ex, ey) (directions from the centre, y down), or the
+// whole ellipse when full. Fills the wedge's interior with the brush, then
+// draws its part of the outline and, with radii, the radius of each ray
+// (only the start ray's when full) with the pen.
+void TRasterDevice::RasterPie(int x1, int y1, int x2, int y2, double sx, double sy, double ex, double ey,
+                              bool full, bool radii)
+{
+    const TEllipseRows &rows = EllipseRows(x1, y1, x2, y2);
+    const int h = y2 - y1;
+    const double cx = (x1 + x2) / 2.0;
+    const double cy = (y1 + y2) / 2.0;
+    const double cx0 = cx - 0.5;
+    const double cross = sy * ex - sx * ey;
+    const bool wide = cross < 0; // the wedge spans more than half the ellipse
+    auto inside = [&](double dx, double dy) {
+        const bool a = sy * dx - sx * dy >= 0;
+        const bool b = dy * ex - dx * ey >= 0;
+        return full || (wide ? a || b : a && b);
+    };
+
+    // Rows the wedge can reach: between the centre, the two ray ends and the
+    // top or bottom of the ellipse when the wedge contains them.
+    int first = 0;
+    int last = h - 1;
+    if (!full) {
+        const double b = h / 2.0;
+        auto rayRow = [&](double dx, double dy) {
+            const double a = (x2 - x1) / 2.0;
+            const double t = 1.0 / std::sqrt(dx * dx / (a * a) + dy * dy / (b * b));
+            return cy + dy * t - y1;
+        };
+        double top = std::min({b, rayRow(sx, sy), rayRow(ex, ey)});
+        double bottom = std::max({b, rayRow(sx, sy), rayRow(ex, ey)});
+        if (inside(0, -1))
+            top = 0;
+        if (inside(0, 1))
+            bottom = h;
+        first = std::max(0, int(std::floor(top)) - 1);
+        last = std::min(h - 1, int(std::ceil(bottom)) + 1);
+    }
+
+    const bool fill = FBrush.Style != TBrushStyle::bsClear;
+    const bool outline = PenVisible();
+    const uint32_t brush = BrushPixel();
+    const uint32_t pen = PenPixel();
+    for (int j = first; j <= last; ++j) {
+        const size_t k = size_t(j);
+        const int y = y1 + j;
+        TRun parts[2] = {{-Far, Far}, {1, 0}};
+        if (!full) {
+            const double dy = y + 0.5 - cy;
+            const TRun a = HalfPlane(sx, sy, dy, cx0);
+            const TRun b = HalfPlane(-ex, -ey, dy, cx0);
+            if (!wide) {
+                parts[0] = Intersect(a, b);
+            } else if (a.Lo > a.Hi || b.Lo > b.Hi || (a.Hi + 1 >= b.Lo && b.Hi + 1 >= a.Lo)) {
+                parts[0] = a.Lo > a.Hi   ? b
+                           : b.Lo > b.Hi ? a
+                                         : TRun{std::min(a.Lo, b.Lo), std::max(a.Hi, b.Hi)};
+            } else {
+                parts[0] = a;
+                parts[1] = b;
+            }
+        }
+        const TRun row{rows.Left[k], rows.Right[k]};
+        const TRun inner = outline ? TRun{rows.InnerLeft[k], rows.InnerRight[k]} : row;
+        for (const TRun &part : parts) {
+            if (part.Lo > part.Hi)
+                continue;
+            if (fill) {
+                const TRun run = Intersect(part, inner);
+                if (run.Lo <= run.Hi)
+                    HSpan(y, run.Lo, run.Hi, brush);
+            }
+            if (outline) {
+                const TRun left = Intersect(part, {row.Lo, std::min(row.Hi, inner.Lo - 1)});
+                if (left.Lo <= left.Hi)
+                    HSpan(y, left.Lo, left.Hi, pen);
+                const TRun right = Intersect(part, {std::max({row.Lo, inner.Hi + 1, left.Hi + 1}), row.Hi});
+                if (right.Lo <= right.Hi)
+                    HSpan(y, right.Lo, right.Hi, pen);
+            }
+        }
+    }
+
+    if (!outline || !radii)
+        return;
+    // Radii run from the centre pixel to the pixel where the ray leaves the
+    // ellipse of the outline pixels' centres, always in that direction, so
+    // that two wedges sharing a ray draw the same pixels.
+    const double ra = (x2 - x1 - 1) / 2.0;
+    const double rb = (y2 - y1 - 1) / 2.0;
+    auto radius = [&](double dx, double dy) {
+        const double norm =
+            std::sqrt((ra > 0 ? dx * dx / (ra * ra) : 0) + (rb > 0 ? dy * dy / (rb * rb) : 0));
+        const double t = norm > 0 ? 1.0 / norm : 0;
+        Line(int(std::floor(cx)), int(std::floor(cy)), int(std::floor(cx + dx * t)),
+             int(std::floor(cy + dy * t)), true, pen);
+    };
+    radius(sx, sy);
+    if (!full)
+        radius(ex, ey);
+}
+
+void TRasterDevice::BeginPainter(QPainter &painter) const
+{
+    painter.begin(&FImage);
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    if (FClip)
+        painter.setClipRect(QRect(FClip->Left, FClip->Top, FClip->Width(), FClip->Height()));
+    QPen pen(ToQt(FPen.Color), FPen.Width <= 1 ? 0 : FPen.Width, QtPenStyle(FPen.Style));
+    painter.setPen(pen);
+    painter.setBrush(QBrush(ToQt(FBrush.Color), QtBrushStyle(FBrush.Style)));
+    painter.setBackground(QBrush(ToQt(FBkColor)));
+    painter.setBackgroundMode(FBkMode == TBkMode::Opaque ? Qt::OpaqueMode : Qt::TransparentMode);
+}
+
+// The figures the span rasteriser does not cover (wide or styled pens,
+// hatched brushes), through QPainter with the same geometry: arcs between
+// rays, converted to the ellipse's parametric angles.
+void TRasterDevice::PathFigure(int x1, int y1, int x2, int y2, const TPoint *start, const TPoint *end,
+                               bool pie)
+{
+    const QRectF box(x1, y1, x2 - x1 - 1, y2 - y1 - 1);
+    QPainterPath path;
+    if (!pie) {
+        path.addEllipse(box);
+    } else {
+        const double cx = (x1 + x2) / 2.0;
+        const double cy = (y1 + y2) / 2.0;
+        const double a = std::max(1.0, (x2 - x1) / 2.0);
+        const double b = std::max(1.0, (y2 - y1) / 2.0);
+        auto angle = [&](const TPoint &p) {
+            return std::atan2(-(p.Y - cy) / b, (p.X - cx) / a) * 180.0 / std::numbers::pi;
+        };
+        const double from = angle(*start);
+        double sweep = angle(*end) - from;
+        while (sweep <= 0)
+            sweep += 360.0;
+        path.moveTo(box.center());
+        path.arcTo(box, from, sweep);
+        path.closeSubpath();
+    }
+    QPainter painter;
+    BeginPainter(painter);
+    painter.drawPath(path);
+}
+
+void TRasterDevice::PainterPolygon(const TPoint *points, int count, bool closed)
+{
+    QPolygon polygon(count);
+    for (int i = 0; i < count; ++i)
+        polygon[i] = QPoint(points[i].X, points[i].Y);
+    QPainter painter;
+    BeginPainter(painter);
+    if (closed)
+        painter.drawPolygon(polygon);
+    else
+        painter.drawPolyline(polygon);
+}
+
+void TRasterDevice::Pie(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4)
+{
+    Normalize(x1, x2);
+    Normalize(y1, y2);
+    if (x2 - x1 < 1 || y2 - y1 < 1)
+        return;
+    if (!SimplePen() || !SimpleBrush()) {
+        const TPoint start{x3, y3};
+        const TPoint end{x4, y4};
+        PathFigure(x1, y1, x2, y2, &start, &end, true);
+        return;
+    }
+    FBits = FImage.bits();
+    FStride = FImage.bytesPerLine();
+    const double cx = (x1 + x2) / 2.0;
+    const double cy = (y1 + y2) / 2.0;
+    double sx = x3 - cx, sy = y3 - cy, ex = x4 - cx, ey = y4 - cy;
+    if (sx == 0 && sy == 0)
+        sx = 1;
+    if (ex == 0 && ey == 0)
+        ex = 1;
+    const bool full = sy * ex - sx * ey == 0 && sx * ex + sy * ey > 0;
+    RasterPie(x1, y1, x2, y2, sx, sy, ex, ey, full, true);
+}
+
+void TRasterDevice::Ellipse(int x1, int y1, int x2, int y2)
+{
+    Normalize(x1, x2);
+    Normalize(y1, y2);
+    if (x2 - x1 < 1 || y2 - y1 < 1)
+        return;
+    if (!SimplePen() || !SimpleBrush()) {
+        PathFigure(x1, y1, x2, y2, nullptr, nullptr, false);
+        return;
+    }
+    FBits = FImage.bits();
+    FStride = FImage.bytesPerLine();
+    RasterPie(x1, y1, x2, y2, 1, 0, 1, 0, true, false);
+}
+
+void TRasterDevice::Rectangle(int x1, int y1, int x2, int y2)
+{
+    Normalize(x1, x2);
+    Normalize(y1, y2);
+    if (x2 - x1 < 1 || y2 - y1 < 1)
+        return;
+    if (!SimplePen() || !SimpleBrush()) {
+        QPainter painter;
+        BeginPainter(painter);
+        painter.drawRect(QRect(x1, y1, x2 - x1 - 1, y2 - y1 - 1));
+        return;
+    }
+    FBits = FImage.bits();
+    FStride = FImage.bytesPerLine();
+    const int inset = PenVisible() ? 1 : 0;
+    if (FBrush.Style != TBrushStyle::bsClear)
+        for (int y = y1 + inset; y < y2 - inset; ++y)
+            HSpan(y, x1 + inset, x2 - 1 - inset, BrushPixel());
+    if (!PenVisible())
+        return;
+    HSpan(y1, x1, x2 - 1, PenPixel());
+    HSpan(y2 - 1, x1, x2 - 1, PenPixel());
+    for (int y = y1 + 1; y < y2 - 1; ++y) {
+        Plot(x1, y, PenPixel());
+        Plot(x2 - 1, y, PenPixel());
+    }
+}
+
+void TRasterDevice::FillRect(const TRect &r)
+{
+    if (FBrush.Style == TBrushStyle::bsClear || r.Width() <= 0 || r.Height() <= 0)
+        return;
+    if (FBrush.Style != TBrushStyle::bsSolid) {
+        QPainter painter;
+        BeginPainter(painter);
+        painter.fillRect(QRect(r.Left, r.Top, r.Width(), r.Height()), painter.brush());
+        return;
+    }
+    FBits = FImage.bits();
+    FStride = FImage.bytesPerLine();
+    for (int y = r.Top; y < r.Bottom; ++y)
+        HSpan(y, r.Left, r.Right - 1, BrushPixel());
+}
+
+void TRasterDevice::Polygon(const TPoint *points, int count)
+{
+    if (count < 2)
+        return;
+    PainterPolygon(points, count, true);
+}
+
+void TRasterDevice::Polyline(const TPoint *points, int count)
+{
+    if (count < 2)
+        return;
+    if (!SimplePen()) {
+        PainterPolygon(points, count, false);
+        return;
+    }
+    MoveTo(points[0].X, points[0].Y);
+    for (int i = 1; i < count; ++i)
+        LineTo(points[i].X, points[i].Y);
+}
+
+void TRasterDevice::MoveTo(int x, int y)
+{
+    FPos = {x, y};
+}
+
+void TRasterDevice::LineTo(int x, int y)
+{
+    if (PenVisible()) {
+        if (SimplePen()) {
+            FBits = FImage.bits();
+            FStride = FImage.bytesPerLine();
+            Line(FPos.X, FPos.Y, x, y, false, PenPixel());
+        } else {
+            QPainter painter;
+            BeginPainter(painter);
+            painter.drawLine(FPos.X, FPos.Y, x, y);
+        }
+    }
+    FPos = {x, y};
+}
