@@ -1,0 +1,53 @@
+# Installation, and the read-me beside the program in the build folder.
+#
+# Layout under the installation prefix:
+#   lib/tranchel/tranchel        the program
+#   lib/tranchel/a_lire.txt      its read-me: the program opens the a_lire.txt of its own folder
+#   bin/tranchel                 relative symbolic link to the program (the program resolves it)
+#   share/applications/tranchel.desktop
+#   share/icons/hicolor/<N>x<N>/apps/tranchel.png, share/icons/hicolor/scalable/apps/tranchel.svg
+# The program keeps its window size in tranchel.ini beside its own file; in a prefix its users
+# cannot write to, the write test before each save fails and the size is simply not kept.
+include(GNUInstallDirs)
+
+set(TRANCHEL_README ${PROJECT_SOURCE_DIR}/resources/a_lire.txt)
+set(TRANCHEL_PROGRAM_DIR ${CMAKE_INSTALL_LIBDIR}/tranchel)
+
+# A copy for the built program; run at every build so that an edited read-me reaches it.
+add_custom_target(tranchel_readme
+  COMMAND ${CMAKE_COMMAND} -E copy_if_different ${TRANCHEL_README} $<TARGET_FILE_DIR:tranchel>/a_lire.txt
+  VERBATIM)
+add_dependencies(tranchel tranchel_readme)
+# The resources test installs the built program.
+if(TARGET tst_resources)
+  add_dependencies(tst_resources tranchel)
+endif()
+
+install(TARGETS tranchel RUNTIME DESTINATION ${TRANCHEL_PROGRAM_DIR})
+install(FILES ${TRANCHEL_README} DESTINATION ${TRANCHEL_PROGRAM_DIR})
+install(DIRECTORY ${PROJECT_SOURCE_DIR}/resources/icons/hicolor DESTINATION ${CMAKE_INSTALL_DATADIR}/icons
+  FILES_MATCHING PATTERN "tranchel.png")
+install(FILES ${PROJECT_SOURCE_DIR}/resources/icons/tranchel.svg
+  DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
+
+# The link in bin/ and the desktop entry depend on the prefix given at installation time
+# (cmake --install --prefix), so they are made then. The entry's Exec names the program by
+# its full path: a prefix outside the search path still starts it.
+file(RELATIVE_PATH _tranchel_link /${CMAKE_INSTALL_BINDIR} /${TRANCHEL_PROGRAM_DIR}/tranchel)
+string(CONFIGURE [[
+  set(_root "$ENV{DESTDIR}${CMAKE_INSTALL_PREFIX}")
+  file(MAKE_DIRECTORY "${_root}/@CMAKE_INSTALL_BINDIR@")
+  message(STATUS "Installing: ${_root}/@CMAKE_INSTALL_BINDIR@/tranchel -> @_tranchel_link@")
+  file(CREATE_LINK "@_tranchel_link@" "${_root}/@CMAKE_INSTALL_BINDIR@/tranchel" SYMBOLIC)
+
+  set(_exec "${CMAKE_INSTALL_PREFIX}/@CMAKE_INSTALL_BINDIR@/tranchel")
+  if(_exec MATCHES "[\"`$\\]")
+    message(FATAL_ERROR "The desktop entry cannot name a program under ${CMAKE_INSTALL_PREFIX}")
+  endif()
+  file(READ "@PROJECT_SOURCE_DIR@/resources/tranchel.desktop" _entry)
+  string(REGEX REPLACE "\nExec=[^\n]*" "\nExec=\"${_exec}\"" _entry "${_entry}")
+  set(_desktop "${_root}/@CMAKE_INSTALL_DATADIR@/applications/tranchel.desktop")
+  message(STATUS "Installing: ${_desktop}")
+  file(WRITE "${_desktop}" "${_entry}")
+]] _tranchel_install_code @ONLY)
+install(CODE "${_tranchel_install_code}")
