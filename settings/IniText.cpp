@@ -3,6 +3,7 @@
 #include "platform/IntConvert.h"
 
 #include <QIODevice>
+#include <QStringDecoder>
 
 namespace {
 
@@ -10,6 +11,15 @@ constexpr qint64 kChunkBytes = 64 * 1024;
 // Bytes kept of a value: kIniMaxValueLength + 1 code points of up to 4 bytes
 // each, an opening quote, and a UTF-8 sequence cut at the end.
 constexpr qsizetype kValueKeepBytes = 4 * (kIniMaxValueLength + 1) + 8;
+
+// A read's size: a chunk, or less when the device is known to hold less.
+qint64 chunkFor(const QIODevice &source)
+{
+    constexpr qint64 kSmallestChunk = 4096;
+    if (source.isSequential())
+        return kChunkBytes;
+    return std::clamp(source.size() - source.pos(), kSmallestChunk, kChunkBytes);
+}
 
 bool isBlank(char c)
 {
@@ -171,8 +181,9 @@ private:
             return true;
         if (FEnd)
             return false;
-        FBuffer.resize(kChunkBytes);
-        const qint64 n = FSource.read(FBuffer.data(), kChunkBytes);
+        const qint64 want = chunkFor(FSource);
+        FBuffer.resize(qsizetype(want));
+        const qint64 n = FSource.read(FBuffer.data(), want);
         FPos = 0;
         FBuffer.resize(qsizetype(std::max<qint64>(n, 0)));
         FFailed = n < 0;
@@ -196,9 +207,18 @@ private:
     QByteArray FLineBreak;
 };
 
+// UTF-8 to text, invalid bytes as U+FFFD; unlike QString::fromUtf8 it keeps
+// a leading U+FEFF, which a name or value may hold.
+QString decode(const QByteArray &bytes)
+{
+    QStringDecoder decoder(QStringConverter::Utf8,
+                           QStringConverter::Flag::Stateless | QStringConverter::Flag::ConvertInitialBom);
+    return decoder(bytes);
+}
+
 bool nameMatches(const Line &line, const QString &name)
 {
-    return line.nameFits && QString::fromUtf8(line.name).compare(name, Qt::CaseInsensitive) == 0;
+    return line.nameFits && decode(line.name).compare(name, Qt::CaseInsensitive) == 0;
 }
 
 QString valueText(const Line &line)
@@ -210,7 +230,7 @@ QString valueText(const Line &line)
         if (line.valueLength <= kValueKeepBytes)
             bytes.chop(1);
     }
-    return IniCapValue(QString::fromUtf8(bytes));
+    return IniCapValue(decode(bytes));
 }
 
 bool hasLineBreak(const QString &text)
@@ -280,9 +300,10 @@ std::optional<Edit> planEdit(QIODevice &source, const QString &section, const QS
 // Copies count bytes (all that is left when count < 0) from source to target.
 bool copyBytes(QIODevice &source, QIODevice &target, qint64 count)
 {
-    QByteArray buffer(qsizetype(kChunkBytes), Qt::Uninitialized);
+    const qint64 chunk = chunkFor(source);
+    QByteArray buffer(qsizetype(chunk), Qt::Uninitialized);
     while (count != 0) {
-        const qint64 want = count < 0 ? kChunkBytes : std::min(count, kChunkBytes);
+        const qint64 want = count < 0 ? chunk : std::min(count, chunk);
         const qint64 n = source.read(buffer.data(), want);
         if (n <= 0)
             return n == 0 && count < 0;

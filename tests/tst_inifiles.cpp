@@ -143,6 +143,8 @@ private slots:
         QTest::newRow("invalid UTF-8") << QByteArray("[S]\nk=a\xFF"
                                                      "b\n")
                                        << QString("a") + QChar(0xFFFD) + "b";
+        QTest::newRow("value starting with U+FEFF")
+            << QByteArray("[S]\nk=\xEF\xBB\xBFx\n") << QString(QChar(0xFEFF)) + "x";
         QTest::newRow("NUL bytes") << bytes("\0[\0]\n[S]\nx=\0\nk=5\n") << "5";
         QTest::newRow("empty file") << QByteArray("") << "default";
         QTest::newRow("binary junk") << bytes("\x89PNG\r\n\x1A\n\0\0\0\rIHDR") << "default";
