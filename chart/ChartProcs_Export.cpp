@@ -1,0 +1,98 @@
+// The chart panel's exports: the chart drawn anew, unbuffered, into a bitmap
+// or a metafile recording, then written to a file or put on the clipboard.
+// Every picture is complete before a file is created or the clipboard opened,
+// so a drawing failure leaves both untouched; every drawing invalidates the
+// screen chart afterwards, also when it fails.
+
+#include "chart/ChartProcs.h"
+
+#include "platform/BmpWriter.h"
+#include "platform/Clipboard.h"
+#include "platform/EmfWriter.h"
+#include "platform/Exceptions.h"
+#include "platform/FileWriter.h"
+#include "platform/MetafileRecorder.h"
+#include "platform/MulDiv.h"
+#include "platform/RasterDevice.h"
+#include "platform/ScreenMetrics.h"
+#include "platform/WmfWriter.h"
+
+#include <algorithm>
+
+QImage TCustomChartPanel::ChartCreateBitmap(TColor ABackColor, const TRect &R)
+{
+    QImage bitmap(std::max(0, R.Width()), std::max(0, R.Height()), QImage::Format_RGB32);
+    if (bitmap.isNull()) {
+        Invalidate();
+        if (R.Width() > 0 && R.Height() > 0)
+            throw EOSError(); // out of memory
+        return bitmap;        // nothing to draw on
+    }
+    bitmap.fill(Qt::white); // a new bitmap is white
+    {
+        TRasterDevice device(bitmap);
+        if (ABackColor != clWhite && ABackColor != clNone) {
+            device.SelectBrush({ColorToRGB(ABackColor), TBrushStyle::bsSolid});
+            device.FillRect(R);
+        }
+        DrawUnbuffered(device, R);
+    }
+    return bitmap;
+}
+
+TMetaRecording TCustomChartPanel::ChartCreateMetafile(bool Enhanced, const TRect &R)
+{
+    Q_UNUSED(Enhanced); // one recording serves both formats; the writer chooses
+    const TScreenMetrics screen = ScreenMetrics();
+    const int width = std::max(1, R.Width());
+    const int height = std::max(1, R.Height());
+    // The frame in 0.01 mm of the reference screen: at least one pixel.
+    TMetafileRecorder recorder(width, height, MulDiv(width, screen.WidthMm * 100, screen.WidthPx),
+                               MulDiv(height, screen.HeightMm * 100, screen.HeightPx));
+    DrawToMetaCanvas(recorder, R);
+    return recorder.TakeRecording();
+}
+
+void TCustomChartPanel::DrawToMetaCanvas(TMetafileRecorder &Canvas, const TRect &R)
+{
+    FCanvas.SetMetafiling(true);
+    try {
+        DrawUnbuffered(Canvas, R);
+    } catch (...) {
+        FCanvas.SetMetafiling(false);
+        throw;
+    }
+    FCanvas.SetMetafiling(false);
+}
+
+void TCustomChartPanel::SaveToBitmapFile(const QString &FileName)
+{
+    const QImage bitmap = ChartCreateBitmap(clWhite, GetRectangle());
+    WriteWholeFile(FileName, BmpFileBytes(bitmap, BmpDepthForScreen(ScreenMetrics().BitsPerPixel)));
+}
+
+void TCustomChartPanel::SaveToMetafile(const QString &FileName)
+{
+    SaveToMetafileRect(false, FileName, GetRectangle());
+}
+
+void TCustomChartPanel::SaveToMetafileRect(bool Enhanced, const QString &FileName, const TRect &R)
+{
+    const TMetaRecording recording = ChartCreateMetafile(Enhanced, R);
+    WriteWholeFile(FileName, Enhanced ? EmfBytes(recording, ScreenMetrics()) : PlaceableWmfBytes(recording));
+}
+
+void TCustomChartPanel::CopyToClipboardBitmap()
+{
+    TClipboard::Instance().SetImage(ChartCreateBitmap(clWhite, GetRectangle()));
+}
+
+void TCustomChartPanel::CopyToClipboardMetafile(bool Enhanced)
+{
+    const TMetaRecording recording = ChartCreateMetafile(Enhanced, GetRectangle());
+    if (Enhanced)
+        TClipboard::Instance().SetPictureBytes(EmfBytes(recording, ScreenMetrics()),
+                                               {EmfMimeOffice, EmfMime});
+    else
+        TClipboard::Instance().SetPictureBytes(PlaceableWmfBytes(recording), {WmfMimeOffice, WmfMime});
+}
