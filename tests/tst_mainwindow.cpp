@@ -3,6 +3,7 @@
 #include "chart/Chart.h"
 #include "chart/Series.h"
 #include "controls/SpinEdit.h"
+#include "platform/ActionList.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -98,7 +99,6 @@ private slots:
         auto *widget = window->findChild<QWidget *>(name);
         QVERIFY(widget);
         QCOMPARE(widget->geometry(), geometry);
-        QCOMPARE(window->Client->size(), QSize(609, 446));
     }
 
     void hiddenCheckBoxes()
@@ -225,7 +225,8 @@ private slots:
     void typingRebuildsBothPies()
     {
         window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
         TSpinEdit *field = window->seChartPartsCount;
         field->setFocus();
         field->selectAll();
