@@ -1,0 +1,272 @@
+#include "controls/StyledMenus.h"
+
+#include "controls/StyledMenus_Paint.h"
+#include "controls/StyledMenus_Style.h"
+#include "platform/ErrorBox.h"
+
+#include <QAction>
+#include <QActionEvent>
+#include <QApplication>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+
+namespace {
+
+QFont PlatformMenuFont()
+{
+    return QApplication::font("QMenu");
+}
+
+} // namespace
+
+TCustomMenuStyler::TCustomMenuStyler(QObject *owner) : QObject(owner)
+{
+    FFont = PlatformMenuFont();
+    FNotesFont = FFont;
+    if (FNotesFont.pointSizeF() > 2)
+        FNotesFont.setPointSizeF(FNotesFont.pointSizeF() - 2);
+
+    FBackground.Color = 16775933;
+
+    FIconBar.Color = 16775673;
+    FIconBar.ColorTo = 12296353;
+    FIconBar.Direction = gdHorizontal;
+    FIconBar.Check = {7323903, clNone, gdVertical};
+    FIconBar.Radio = {7323903, clNone, gdVertical};
+    FIconBar.CheckBorder = 7293771;
+    FIconBar.RadioBorder = 7293771;
+
+    FSelectedItem.Color = 12775167;
+    FSelectedItem.BorderColor = 7293771;
+    FSelectedItem.Font = FFont;
+    FSelectedItem.Check = {4096254, clNone, gdVertical};
+    FSelectedItem.Radio = {4096254, clNone, gdVertical};
+    FSelectedItem.CheckBorder = 7293771;
+    FSelectedItem.RadioBorder = 7293771;
+
+    FRootItem.Color = 15062999;
+    FRootItem.ColorTo = 16249586;
+    FRootItem.Direction = gdHorizontal;
+    FRootItem.Font = FFont;
+    FRootItem.Selected = {15919336, 13482169, gdVertical};
+    FRootItem.SelectedBorderColor = 9731196;
+    FRootItem.Hover = {13629183, 10344703, gdVertical};
+    FRootItem.HoverBorderColor = 7293771;
+
+    FSeparator.Color = 9399662;
+    FSeparator.Direction = gdHorizontal;
+
+    FSideBar.Font = QFont(QStringLiteral("Tahoma"), 14, QFont::Bold, true);
+
+    FGlyphs = {StyledMenus::SubMenuGlyph(), StyledMenus::CheckGlyph(), StyledMenus::RadioGlyph()};
+
+    FButtonAppearance.HoverColor = 13811126;
+    FButtonAppearance.DownColor = 11899525;
+}
+
+template <class T> void TCustomMenuStyler::Assign(T &field, const T &value)
+{
+    if (field == value)
+        return;
+    field = value;
+    emit Changed();
+}
+
+void TCustomMenuStyler::SetFont(const QFont &value)
+{
+    Assign(FFont, value);
+}
+void TCustomMenuStyler::SetUseSystemFont(bool value)
+{
+    Assign(FUseSystemFont, value);
+}
+void TCustomMenuStyler::SetNotesFont(const QFont &value)
+{
+    Assign(FNotesFont, value);
+}
+void TCustomMenuStyler::SetNotesFontColor(TColor value)
+{
+    Assign(FNotesFontColor, value);
+}
+void TCustomMenuStyler::SetMenuBorderColor(TColor value)
+{
+    Assign(FMenuBorderColor, value);
+}
+void TCustomMenuStyler::SetAntiAlias(TAntiAlias value)
+{
+    Assign(FAntiAlias, value);
+}
+void TCustomMenuStyler::SetBackground(const TBackground &value)
+{
+    Assign(FBackground, value);
+}
+void TCustomMenuStyler::SetIconBar(const TIconBar &value)
+{
+    Assign(FIconBar, value);
+}
+void TCustomMenuStyler::SetSelectedItem(const TSelectedItem &value)
+{
+    Assign(FSelectedItem, value);
+}
+void TCustomMenuStyler::SetRootItem(const TRootItem &value)
+{
+    Assign(FRootItem, value);
+}
+void TCustomMenuStyler::SetSeparator(const TSeparator &value)
+{
+    Assign(FSeparator, value);
+}
+void TCustomMenuStyler::SetSideBar(const TSideBar &value)
+{
+    Assign(FSideBar, value);
+}
+void TCustomMenuStyler::SetGlyphs(const TMenuGlyphs &value)
+{
+    Assign(FGlyphs, value);
+}
+void TCustomMenuStyler::SetButtonAppearance(const TButtonAppearance &value)
+{
+    Assign(FButtonAppearance, value);
+}
+
+QFont TCustomMenuStyler::ItemFont() const
+{
+    return FUseSystemFont ? PlatformMenuFont() : FFont;
+}
+QFont TCustomMenuStyler::SelectedItemFont() const
+{
+    return FSelectedItem.UseSystemFont ? PlatformMenuFont() : FSelectedItem.Font;
+}
+QFont TCustomMenuStyler::RootItemFont() const
+{
+    return FRootItem.UseSystemFont ? PlatformMenuFont() : FRootItem.Font;
+}
+
+TStyledMainMenu::TStyledMainMenu(QMenuBar *bar) : QObject(bar), FMenuBar(bar)
+{
+    bar->setNativeMenuBar(false);
+    FStyle = new TMenuStyle(this, bar);
+    CreateInternalStyler();
+    ConnectStyler();
+    Loaded();
+}
+
+TStyledMainMenu::TStyledMainMenu(QMainWindow *window) : TStyledMainMenu(window->menuBar()) {}
+
+TStyledMainMenu::~TStyledMainMenu()
+{
+    for (const QPointer<QWidget> &widget : std::as_const(FStyledWidgets))
+        if (widget)
+            widget->removeEventFilter(this);
+}
+
+TCustomMenuStyler *TStyledMainMenu::CurrentMenuStyler() const
+{
+    if (FMenuStyler)
+        return FMenuStyler;
+    return FInternalMenuStyler;
+}
+
+void TStyledMainMenu::SetMenuStyler(TCustomMenuStyler *styler)
+{
+    if (styler == FMenuStyler && (styler || FInternalMenuStyler))
+        return;
+    FMenuStyler = styler;
+    if (styler) {
+        delete FInternalMenuStyler;
+        FInternalMenuStyler = nullptr;
+    } else if (!FInternalMenuStyler) {
+        CreateInternalStyler();
+    }
+    ConnectStyler();
+    StylerChanged();
+}
+
+void TStyledMainMenu::CreateInternalStyler()
+{
+    FInternalMenuStyler = new TMenuStyler(this);
+    FInternalMenuStyler->setObjectName(QStringLiteral("InternalMenuStyler"));
+}
+
+void TStyledMainMenu::ConnectStyler()
+{
+    disconnect(FStylerConnection);
+    disconnect(FStylerDestroyed);
+    FStylerConnection = connect(CurrentMenuStyler(), &TCustomMenuStyler::Changed, this,
+                                [this] { Guarded([this] { StylerChanged(); }); });
+    if (FMenuStyler)
+        FStylerDestroyed = connect(FMenuStyler, &QObject::destroyed, this, [this] {
+            Guarded([this] {
+                FMenuStyler = nullptr;
+                CreateInternalStyler();
+                ConnectStyler();
+                StylerChanged();
+            });
+        });
+}
+
+// Every styled widget measures its items again and repaints.
+void TStyledMainMenu::StylerChanged()
+{
+    for (const QPointer<QWidget> &widget : std::as_const(FStyledWidgets)) {
+        if (!widget)
+            continue;
+        QEvent change(QEvent::StyleChange);
+        QCoreApplication::sendEvent(widget, &change);
+        widget->update();
+    }
+}
+
+void TStyledMainMenu::BeginUpdate()
+{
+    ++FUpdateRef;
+}
+
+void TStyledMainMenu::EndUpdate()
+{
+    if (FUpdateRef == 0 || --FUpdateRef > 0)
+        return;
+    Loaded();
+    StylerChanged();
+}
+
+void TStyledMainMenu::SetShowNotes(bool value)
+{
+    if (FShowNotes == value)
+        return;
+    FShowNotes = value;
+    StylerChanged();
+}
+
+void TStyledMainMenu::Loaded()
+{
+    if (!FMenuBar)
+        return;
+    Attach(FMenuBar);
+    AssignAccessLetters(FMenuBar);
+    FMenuBar->update();
+}
+
+void TStyledMainMenu::Attach(QWidget *container)
+{
+    if (!FStyledWidgets.contains(container)) {
+        FStyledWidgets.append(container);
+        container->setStyle(FStyle);
+        container->installEventFilter(this);
+    }
+    for (QAction *action : container->actions())
+        if (QMenu *menu = action->menu(); menu && !FStyledWidgets.contains(menu))
+            Attach(menu);
+}
+
+bool TStyledMainMenu::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::ActionAdded || event->type() == QEvent::ActionChanged) {
+        Guarded([&] {
+            if (QMenu *menu = static_cast<QActionEvent *>(event)->action()->menu())
+                Attach(menu);
+        });
+    }
+    return QObject::eventFilter(watched, event);
+}

@@ -1,0 +1,285 @@
+#pragma once
+
+#include "platform/Colors.h"
+
+#include <QFont>
+#include <QImage>
+#include <QList>
+#include <QMargins>
+#include <QMenuBar>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+
+class QMainWindow;
+class QMenu;
+class QWidget;
+
+// The menu text colour of the platform (system colour index 7).
+constexpr TColor clMenuText = clSystemColor | 7;
+
+enum TGradientDirection { gdVertical, gdHorizontal };
+enum TAntiAlias { aaNone, aaClearType, aaAntiAlias };
+enum TGradientType { gtLeft, gtRight, gtBoth };
+
+// A coloured area: a ramp from Color to ColorTo, or a solid Color when
+// ColorTo is clNone or equal to Color.
+struct TGradientBar {
+    TColor Color = clNone;
+    TColor ColorTo = clNone;
+    TGradientDirection Direction = gdVertical;
+    friend bool operator==(const TGradientBar &, const TGradientBar &) = default;
+};
+
+// The drop-down rows right of the icon column. With margins, the row is first
+// filled with Color and the ramp is drawn inset by them.
+struct TBackground : TGradientBar {
+    QMargins Margins;
+    friend bool operator==(const TBackground &, const TBackground &) = default;
+};
+
+// The column at the left of every drop-down item (pictures, check marks).
+struct TIconBar : TGradientBar {
+    int Size = 24; // pixels
+    TColor SeparatorColor = clNone;
+    TGradientBar Check;
+    TGradientBar Radio;
+    TColor CheckBorder = clNone;
+    TColor RadioBorder = clNone;
+    friend bool operator==(const TIconBar &, const TIconBar &) = default;
+};
+
+// The box of the highlighted drop-down item, and its text and check colours.
+struct TSelectedItem : TGradientBar {
+    TColor BorderColor = clNone;
+    QFont Font;
+    TColor FontColor = clMenuText;
+    bool UseSystemFont = true;
+    TGradientBar Check;
+    TGradientBar Radio;
+    TColor CheckBorder = clNone;
+    TColor RadioBorder = clNone;
+    friend bool operator==(const TSelectedItem &, const TSelectedItem &) = default;
+};
+
+// The menu bar: its own ramp (the inherited colours, across the whole bar),
+// the box of an item whose drop-down is open (Selected) and of an item under
+// the pointer (Hover).
+struct TRootItem : TGradientBar {
+    QFont Font;
+    bool UseSystemFont = true;
+    TGradientBar Selected;
+    TColor SelectedBorderColor = clNone;
+    TColor SelectedTextColor = clMenuText;
+    TGradientBar Hover;
+    TColor HoverBorderColor = clNone;
+    TColor HoverTextColor = clMenuText;
+    friend bool operator==(const TRootItem &, const TRootItem &) = default;
+};
+
+// The separator line: Width pixels thick, Margin pixels short of either end;
+// with a ColorTo, the line ramps from ColorTo at its ends (those GradientType
+// names) to Color over GradientWidth pixels, or over the whole line with 0.
+struct TSeparator : TGradientBar {
+    int Width = 1;
+    int Margin = 2;
+    TGradientType GradientType = gtBoth;
+    int GradientWidth = 0;
+    friend bool operator==(const TSeparator &, const TSeparator &) = default;
+};
+
+// A captioned bar along the drop-down's left edge; this menu does not draw one.
+struct TSideBar {
+    bool Visible = false;
+    int Size = 24;
+    TColor SplitterColor = 8421504;
+    TColor BorderColor = 10591645;
+    QFont Font;
+    TColor FontColor = clWhite;
+    friend bool operator==(const TSideBar &, const TSideBar &) = default;
+};
+
+// Monochrome glyphs: black pixels are drawn in the glyph's colour, white ones
+// are transparent.
+struct TMenuGlyphs {
+    QImage SubMenu;
+    QImage Check;
+    QImage Radio;
+    friend bool operator==(const TMenuGlyphs &, const TMenuGlyphs &) = default;
+};
+
+// Colours for tool-bar-like buttons on the bar; kept for styler compatibility,
+// the menu's drawing does not read them.
+struct TButtonAppearance {
+    TColor HoverColor = clNone;
+    TColor HoverColorTo = clNone;
+    TColor DownColor = clNone;
+    TColor DownColorTo = clNone;
+    TColor BorderColor = clNone;
+    friend bool operator==(const TButtonAppearance &, const TButtonAppearance &) = default;
+};
+
+// Everything the styled menu looks like. Each setter stores the value and
+// emits Changed only when it differs, so a menu re-measures and repaints once
+// per real change.
+class TCustomMenuStyler : public QObject {
+    Q_OBJECT
+public:
+    explicit TCustomMenuStyler(QObject *owner = nullptr);
+
+    const QFont &Font() const { return FFont; }
+    void SetFont(const QFont &value);
+    bool UseSystemFont() const { return FUseSystemFont; }
+    void SetUseSystemFont(bool value);
+    const QFont &NotesFont() const { return FNotesFont; }
+    void SetNotesFont(const QFont &value);
+    TColor NotesFontColor() const { return FNotesFontColor; }
+    void SetNotesFontColor(TColor value);
+    TColor MenuBorderColor() const { return FMenuBorderColor; }
+    void SetMenuBorderColor(TColor value);
+    TAntiAlias AntiAlias() const { return FAntiAlias; }
+    void SetAntiAlias(TAntiAlias value);
+    const TBackground &Background() const { return FBackground; }
+    void SetBackground(const TBackground &value);
+    const TIconBar &IconBar() const { return FIconBar; }
+    void SetIconBar(const TIconBar &value);
+    const TSelectedItem &SelectedItem() const { return FSelectedItem; }
+    void SetSelectedItem(const TSelectedItem &value);
+    const TRootItem &RootItem() const { return FRootItem; }
+    void SetRootItem(const TRootItem &value);
+    const TSeparator &Separator() const { return FSeparator; }
+    void SetSeparator(const TSeparator &value);
+    const TSideBar &SideBar() const { return FSideBar; }
+    void SetSideBar(const TSideBar &value);
+    const TMenuGlyphs &Glyphs() const { return FGlyphs; }
+    void SetGlyphs(const TMenuGlyphs &value);
+    const TButtonAppearance &ButtonAppearance() const { return FButtonAppearance; }
+    void SetButtonAppearance(const TButtonAppearance &value);
+
+    // The font of drop-down items and root items: the platform's menu font
+    // while UseSystemFont is set, otherwise Font.
+    QFont ItemFont() const;
+    QFont SelectedItemFont() const;
+    QFont RootItemFont() const;
+
+signals:
+    void Changed();
+
+private:
+    template <class T> void Assign(T &field, const T &value);
+
+    QFont FFont;
+    bool FUseSystemFont = true;
+    QFont FNotesFont;
+    TColor FNotesFontColor = 8421504;
+    TColor FMenuBorderColor = 8158356;
+    TAntiAlias FAntiAlias = aaNone;
+    TBackground FBackground;
+    TIconBar FIconBar;
+    TSelectedItem FSelectedItem;
+    TRootItem FRootItem;
+    TSeparator FSeparator;
+    TSideBar FSideBar;
+    TMenuGlyphs FGlyphs;
+    TButtonAppearance FButtonAppearance;
+};
+
+class TMenuStyler : public TCustomMenuStyler {
+    Q_OBJECT
+public:
+    using TCustomMenuStyler::TCustomMenuStyler;
+};
+
+class TMenuStyle;
+
+// The main window's menu bar and its drop-downs drawn in a styler's look
+// instead of the platform's: installed on a QMenuBar, it styles the bar and
+// every menu reachable from it (menus added later included), turns the
+// native (global) menu bar off, and gives the items automatic access letters.
+// It is a child of the bar and lives as long as the bar does; destroying it
+// gives the widgets back to the application style.
+class TStyledMainMenu : public QObject {
+    Q_OBJECT
+public:
+    explicit TStyledMainMenu(QMenuBar *bar);
+    explicit TStyledMainMenu(QMainWindow *window); // styles window->menuBar()
+    ~TStyledMainMenu() override;
+
+    QMenuBar *MenuBar() const { return FMenuBar; }
+
+    // The styler assigned by the user (none by default). Assigning one frees
+    // the internal styler; assigning none, or the assigned styler's
+    // destruction, creates a new internal one.
+    TCustomMenuStyler *MenuStyler() const { return FMenuStyler; }
+    void SetMenuStyler(TCustomMenuStyler *styler);
+    // The internal styler "InternalMenuStyler", or nullptr while a user's is in use.
+    TMenuStyler *InternalMenuStyler() const { return FInternalMenuStyler; }
+    // The styler whose look is drawn: the user's, else the internal one. Never null.
+    TCustomMenuStyler *CurrentMenuStyler() const;
+
+    // Nested; while the count is above 0 no item is drawn. The outermost
+    // EndUpdate re-attaches every menu and redraws the bar and open drop-downs.
+    void BeginUpdate();
+    void EndUpdate();
+    bool Updating() const { return FUpdateRef > 0; }
+
+    int Opacity() const { return FOpacity; }
+    void SetOpacity(int value) { FOpacity = value; }
+    // A caption's part after "\n" is a note line; notes are not drawn by this
+    // menu, the caption is shown up to the "\n" while this is set.
+    bool ShowNotes() const { return FShowNotes; }
+    void SetShowNotes(bool value);
+
+    // "2.5.3.1"; the setter ignores its value.
+    static QString Version() { return QStringLiteral("2.5.3.1"); }
+    void SetVersion(const QString &) {}
+
+    // Styles the bar and every menu reachable from it, and assigns the
+    // access letters again; runs by itself at construction, after EndUpdate
+    // and whenever items are added or changed.
+    void Loaded();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void CreateInternalStyler();
+    void ConnectStyler();
+    void StylerChanged();
+    void Attach(QWidget *container);
+    void Refresh();
+
+    QPointer<QMenuBar> FMenuBar;
+    QPointer<TCustomMenuStyler> FMenuStyler;
+    TMenuStyler *FInternalMenuStyler = nullptr;
+    TMenuStyle *FStyle = nullptr;
+    QList<QPointer<QWidget>> FStyledWidgets;
+    QMetaObject::Connection FStylerConnection;
+    QMetaObject::Connection FStylerDestroyed;
+    int FOpacity = 255;
+    bool FShowNotes = true;
+    int FUpdateRef = 0;
+};
+
+// Gives every item of the bar and of each menu reachable from it an access
+// letter taken from its own caption, distinct within its menu (case
+// insensitive); captions that carry their own "&" mark keep it and reserve
+// its letter. The captions (action texts) are left as they are: the letters
+// are shown as underlines by TStyledMainMenu's drawing, and Alt+letter on the
+// window, a letter in an open drop-down and a letter in the bar's keyboard
+// mode select the item. Later changes to the menus re-assign by themselves.
+void AssignAccessLetters(QMenuBar *bar);
+
+// The position in the action's caption of its access letter in the given bar
+// or menu, or -1 when it has none assigned there.
+int AccessLetterIndex(const QWidget *container, const QAction *action);
+
+// For a list of captions (one menu level, in order): the position in each
+// caption of its chosen letter, or -1 (no free letter, or the caption carries
+// its own "&" mark). Word-initial letters are preferred, then any letter or
+// digit in order; letters are distinct ignoring case.
+QList<int> ChooseAccessLetters(const QStringList &captions);
+
+// The caption as Qt draws it with mnemonics: literal "&" doubled and the
+// letter at index marked; a negative index leaves the caption untouched.
+QString CaptionWithAccessLetter(const QString &caption, int index);
