@@ -37,9 +37,14 @@ constexpr int ToolButtonWidth = 90;
 constexpr int ToolButtonHeight = 36;
 constexpr int ToolSeparatorWidth = 8;
 
-// The window's font: "Tahoma" 8 points, or what fontconfig gives for it.
+// The window's font: "Tahoma" 8 points. Where Tahoma is missing, a
+// condensed sans serif of about its width keeps the tool-bar captions
+// ("Exporter Metafile") whole in their 90-pixel buttons.
 QFont WindowFont()
 {
+    QFont::insertSubstitutions(QStringLiteral("Tahoma"),
+                               {QStringLiteral("DejaVu Sans Condensed"), QStringLiteral("Liberation Sans Narrow"),
+                                QStringLiteral("Nimbus Sans Narrow")});
     QFont font(QStringLiteral("Tahoma"));
     font.setPointSize(8);
     return font;
