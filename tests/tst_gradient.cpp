@@ -52,11 +52,11 @@ private slots:
     {
         QTest::addColumn<int>("y");
         QTest::addColumn<int>("green");
+        // Green 255 - floor(255 * y / 193); the window's own test reads the rows at the ends and middle.
         QTest::newRow("top") << 0 << 255;
-        QTest::newRow("second") << 1 << 254;
-        QTest::newRow("96") << 96 << 129;
-        QTest::newRow("97") << 97 << 127;
-        QTest::newRow("191") << 191 << 3;
+        QTest::newRow("10") << 10 << 242;
+        QTest::newRow("48") << 48 << 192;
+        QTest::newRow("144") << 144 << 65;
         QTest::newRow("bottom") << 192 << 2;
     }
     void aboutRows()
