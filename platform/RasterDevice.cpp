@@ -391,7 +391,8 @@ void TRasterDevice::BeginPainter(QPainter &painter) const
 void TRasterDevice::PathFigure(int x1, int y1, int x2, int y2, const TPoint *start, const TPoint *end,
                                bool pie)
 {
-    const QRectF box(x1, y1, x2 - x1 - 1, y2 - y1 - 1);
+    // Aliased strokes light the pixel whose centre the path crosses.
+    const QRectF box(x1 + 0.5, y1 + 0.5, x2 - x1 - 1, y2 - y1 - 1);
     QPainterPath path;
     if (!pie) {
         path.addEllipse(box);
