@@ -4,6 +4,7 @@
 #include "chart/Chart.h"
 #include "chart/Series.h"
 #include "controls/SpinEdit.h"
+#include "controls/StyledMenus.h"
 #include "platform/ActionList.h"
 #include "platform/ErrorBox.h"
 #include "platform/Exceptions.h"
@@ -278,6 +279,8 @@ void TfmMain::CreateMenu()
     Aide1->addActions({ActAppHelpIndex, ActAppReadme, ActAppAbout});
     for (QMenu *menu : {mnuFiles, Edition1, Aide1})
         ActionList1->UpdateOnShow(menu);
+    // Draws the bar and its drop-downs, and gives every level distinct access letters.
+    StyledMainMenu1 = new TStyledMainMenu(this);
 }
 
 void TfmMain::FormCreate()

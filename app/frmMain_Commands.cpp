@@ -2,6 +2,7 @@
 #include "app/frmMain.h"
 
 #include "app/ShellOpen.h"
+#include "app/frmAbout.h"
 #include "app/uRes.h"
 #include "chart/Chart.h"
 #include "platform/Exceptions.h"
@@ -69,7 +70,7 @@ void TfmMain::ActAppReadmeExecute() { OpenDocument(ReadmeFileName); }
 
 void TfmMain::OpenDocument(const QString &FileName) { ShellOpenFile(FileName, QString(), QString(), 1); }
 
-void TfmMain::ActAppAboutExecute() {}
+void TfmMain::ActAppAboutExecute() { TfmAbout::Execute(this); }
 
 void TfmMain::ConfirmSaveChanges()
 {

@@ -3,6 +3,7 @@
 #include "chart/Chart.h"
 #include "chart/Series.h"
 #include "controls/SpinEdit.h"
+#include "controls/StyledMenus.h"
 #include "platform/ActionList.h"
 
 #include <QAction>
@@ -209,6 +210,39 @@ private slots:
         // The stored captions carry no access-letter mark.
         for (QAction *action : window->ActionList1->Actions())
             QVERIFY(!action->text().contains(u'&'));
+    }
+
+    void accessLettersAreDistinctPerLevel_data()
+    {
+        QTest::addColumn<QString>("level");
+        QTest::newRow("bar") << "bar";
+        QTest::newRow("Fichier") << "Fichier";
+        QTest::newRow("Edition") << "Edition";
+        QTest::newRow("Aide") << "Aide";
+    }
+    void accessLettersAreDistinctPerLevel()
+    {
+        QFETCH(QString, level);
+        QWidget *container = window->menuBar();
+        if (level == u"Fichier")
+            container = window->mnuFiles;
+        else if (level == u"Edition")
+            container = window->Edition1;
+        else if (level == u"Aide")
+            container = window->Aide1;
+        QSet<QChar> letters;
+        int items = 0;
+        for (QAction *action : container->actions()) {
+            if (action->isSeparator())
+                continue;
+            ++items;
+            const int index = AccessLetterIndex(container, action);
+            QVERIFY2(index >= 0, qPrintable(action->text()));
+            const QChar letter = action->text().at(index).toLower();
+            QVERIFY(letter.isLetterOrNumber());
+            letters << letter;
+        }
+        QCOMPARE(letters.size(), items);
     }
 
     void helpIndexIsDisabled()
