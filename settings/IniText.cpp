@@ -4,6 +4,7 @@
 
 #include <QIODevice>
 #include <QStringDecoder>
+#include <algorithm>
 
 namespace {
 
@@ -31,13 +32,13 @@ struct Line {
     enum class Kind { Other, Section, Key };
     Kind kind = Kind::Other;
     qint64 start = 0;
-    qint64 contentEnd = 0; // just past the last byte before the line's end
-    qint64 next = 0;       // the next line's start
-    QByteArray name;       // blanks around it removed
-    bool nameFits = true;  // false when longer than kIniMaxNameBytes (name is then empty)
-    QByteArray value;      // the value's first kValueKeepBytes bytes, blanks around it removed
-    qint64 valueLength = 0;
-    char valueLast = 0; // the value's last byte, kept or not
+    qint64 contentEnd = 0;  // just past the last byte before the line's end
+    qint64 next = 0;        // the next line's start
+    QByteArray name;        // blanks around it removed
+    bool nameFits = true;   // false when longer than kIniMaxNameBytes (name is then empty)
+    QByteArray value;       // the value's first kValueKeepBytes bytes, blanks around it removed
+    qint64 valueLength = 0; // bytes from the value's first non-blank to its last
+    char valueLast = 0;     // the value's last byte, kept or not
 };
 
 // Gathers a name without the blanks around it, keeping at most kIniMaxNameBytes.
