@@ -19,10 +19,10 @@ using TLetterTable = QHash<QAction *, int>;
 constexpr const char *LetterTableProperty = "tranchelAccessLetters";
 
 // A caption is the action's text up to a tab (after which Qt keeps an explicit
-// shortcut text).
+// shortcut text) and up to a "\n" (after which comes a note line).
 QString CaptionOf(const QAction *action)
 {
-    return action->text().section(QLatin1Char('\t'), 0, 0);
+    return action->text().section(QLatin1Char('\t'), 0, 0).section(QLatin1Char('\n'), 0, 0);
 }
 
 // The letter a caption marks with its own "&", or a null character.
@@ -55,7 +55,8 @@ QAction *ActionForLetter(const QWidget *container, QChar letter)
     const TLetterTable table = container->property(LetterTableProperty).value<TLetterTable>();
     for (QAction *action : container->actions()) {
         const int index = table.value(action, -1);
-        if (index >= 0 && action->isVisible() && CaptionOf(action).at(index).toUpper() == letter)
+        const QString caption = CaptionOf(action);
+        if (index >= 0 && index < caption.size() && action->isVisible() && caption[index].toUpper() == letter)
             return action;
     }
     return nullptr;

@@ -163,6 +163,51 @@ private slots:
     void cleanupTestCase() { delete FWindow; }
     void cleanup() { CloseMenus(); }
 
+    void chooseLetters_data()
+    {
+        QTest::addColumn<QStringList>("captions");
+        QTest::addColumn<QList<int>>("expected");
+        QTest::newRow("Fichier")
+            << QStringList{"Ouvrir", "Sauver", "Sauver sous...", "Exporter Bitmap", "Exporter Metafile",
+                           "Quitter"}
+            << QList<int>{0, 0, 1, 0, 9, 0};
+        QTest::newRow("word initials first") << QStringList{"Ab", "Ax Bc"} << QList<int>{0, 3};
+        QTest::newRow("ignoring case") << QStringList{"abc", "Abc"} << QList<int>{0, 1};
+        QTest::newRow("own mark reserved") << QStringList{"&Fichier", "Fin"} << QList<int>{-1, 1};
+        QTest::newRow("own mark later in list") << QStringList{"Fin", "&Fichier"} << QList<int>{1, -1};
+        QTest::newRow("literal ampersand left to Qt") << QStringList{"A && B"} << QList<int>{-1};
+        QTest::newRow("no letter left") << QStringList{"Ab", "ba", "a b"} << QList<int>{0, 0, -1};
+        QTest::newRow("digits count") << QStringList{"1 Fin", "1 Fond"} << QList<int>{0, 2};
+        QTest::newRow("punctuation skipped") << QStringList{"...Suite", "-"} << QList<int>{3, -1};
+        QTest::newRow("empty caption") << QStringList{""} << QList<int>{-1};
+        QTest::newRow("no captions") << QStringList{} << QList<int>{};
+    }
+    void chooseLetters()
+    {
+        QFETCH(QStringList, captions);
+        QFETCH(QList<int>, expected);
+        QCOMPARE(ChooseAccessLetters(captions), expected);
+    }
+
+    void captionWithLetter_data()
+    {
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<int>("index");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("first") << "Ouvrir" << 0 << "&Ouvrir";
+        QTest::newRow("inside") << "Sauver sous..." << 1 << "S&auver sous...";
+        QTest::newRow("literal ampersand") << "A & B" << 4 << "A && &B";
+        QTest::newRow("none") << "Quitter" << -1 << "Quitter";
+        QTest::newRow("stale index") << "Q" << 5 << "Q";
+    }
+    void captionWithLetter()
+    {
+        QFETCH(QString, caption);
+        QFETCH(int, index);
+        QFETCH(QString, expected);
+        QCOMPARE(CaptionWithAccessLetter(caption, index), expected);
+    }
+
     void accessLetters_data()
     {
         QTest::addColumn<QString>("level");
@@ -229,9 +274,9 @@ private slots:
         QTest::mouseMove(bar, item.center());
         QTRY_COMPARE(bar->activeAction(), FWindow->Edit->menuAction());
         QTRY_COMPARE(bar->grab().toImage().pixel(item.left(), item.center().y()), qRgb(75, 75, 111));
-        const QImage screen = Screen();
         const QRect global = GlobalRect(bar, item);
-        QCOMPARE(screen.pixel(global.center().x(), global.top()), qRgb(75, 75, 111));
+        QTRY_COMPARE(Screen().pixel(global.center().x(), global.top()), qRgb(75, 75, 111));
+        const QImage screen = Screen();
         QCOMPARE(screen.pixel(global.left() + 2, global.top() + 1),
                  qRgb(255, 246 - 30 / global.height(), 207 - 50 / global.height()));
         SaveScreenshot(screen, GlobalRect(bar, bar->rect()).adjusted(0, 0, 0, 40),
@@ -351,6 +396,15 @@ private slots:
             disconnect(connection);
     }
 
+    // Alt alone puts the bar in keyboard mode; a letter then opens its root item.
+    void altThenLetter()
+    {
+        QTest::keyClick(FWindow, Qt::Key_Alt);
+        QTRY_VERIFY(FWindow->menuBar()->hasFocus());
+        QTest::keyClick(FWindow->menuBar(), Qt::Key_E);
+        QTRY_COMPARE(QApplication::activePopupWidget(), FWindow->Edit);
+    }
+
     void lettersFollowChanges()
     {
         auto *added = FWindow->Edit->addAction(QStringLiteral("Coller"));
@@ -448,7 +502,9 @@ private:
         bar->setActiveAction(menu->menuAction());
         if (!QTest::qWaitForWindowExposed(menu))
             return {};
-        QTest::qWait(100); // let the X server show what the menu painted
+        // Until the X server shows what the menu painted: its first item's icon column.
+        const QPoint firstItem = menu->mapToGlobal(menu->actionGeometry(menu->actions().first()).topLeft());
+        QTest::qWaitFor([&] { return Screen().pixel(firstItem) == qRgb(249, 249, 255); });
         return Screen();
     }
 
