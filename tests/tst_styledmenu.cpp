@@ -504,7 +504,8 @@ private:
             return {};
         // Until the X server shows what the menu painted: its first item's icon column.
         const QPoint firstItem = menu->mapToGlobal(menu->actionGeometry(menu->actions().first()).topLeft());
-        QTest::qWaitFor([&] { return Screen().pixel(firstItem) == qRgb(249, 249, 255); });
+        if (!QTest::qWaitFor([&] { return Screen().pixel(firstItem) == qRgb(249, 249, 255); }))
+            return {};
         return Screen();
     }
 
