@@ -121,7 +121,10 @@ private:
             container->setProperty(LetterTableProperty, QVariant::fromValue(table));
             container->update();
         }
-        container->installEventFilter(this);
+        if (!FWatched.contains(container)) {
+            FWatched.append(container);
+            container->installEventFilter(this);
+        }
         if (container == FBar)
             UpdateShortcuts(items, letters);
         for (QAction *action : items)
@@ -212,6 +215,7 @@ private:
     }
 
     QMenuBar *FBar;
+    QList<QPointer<QWidget>> FWatched; // installed once: a re-install would reorder filters mid-dispatch
     QList<QShortcut *> FShortcuts;
     QList<QKeySequence> FShortcutKeys;
     QList<QAction *> FShortcutActions;
