@@ -43,9 +43,9 @@ constexpr int ToolSeparatorWidth = 8;
 // ("Exporter Metafile") whole in their 90-pixel buttons.
 QFont WindowFont()
 {
-    QFont::insertSubstitutions(QStringLiteral("Tahoma"),
-                               {QStringLiteral("DejaVu Sans Condensed"), QStringLiteral("Liberation Sans Narrow"),
-                                QStringLiteral("Nimbus Sans Narrow")});
+    QFont::insertSubstitutions(QStringLiteral("Tahoma"), {QStringLiteral("DejaVu Sans Condensed"),
+                                                          QStringLiteral("Liberation Sans Narrow"),
+                                                          QStringLiteral("Nimbus Sans Narrow")});
     QFont font(QStringLiteral("Tahoma"));
     font.setPointSize(8);
     return font;
@@ -113,14 +113,18 @@ TfmMain::~TfmMain()
         fmMain = nullptr;
 }
 
-int TfmMain::Scaled(int designPixels) const { return MulDiv(designPixels, FDpi, 96); }
+int TfmMain::Scaled(int designPixels) const
+{
+    return MulDiv(designPixels, FDpi, 96);
+}
 
 void TfmMain::CreateActions()
 {
     ActionList1 = new TActionList(this);
     auto add = [this](const QString &caption, int picture, void (TfmMain::*handler)()) {
-        const QIcon icon = picture >= 0 ? QIcon(QStringLiteral(":/images/%1.png").arg(picture, 2, 10, QChar(u'0')))
-                                        : QIcon();
+        const QIcon icon = picture >= 0
+                               ? QIcon(QStringLiteral(":/images/%1.png").arg(picture, 2, 10, QChar(u'0')))
+                               : QIcon();
         std::function<void()> run;
         if (handler)
             run = [this, handler] { (this->*handler)(); };
@@ -129,12 +133,14 @@ void TfmMain::CreateActions()
     actFileOpen = add(QStringLiteral("Ouvrir"), 1, &TfmMain::actFileOpenExecute);
     ActFileSave = add(QStringLiteral("Sauver"), 2, &TfmMain::ActFileSaveExecute);
     ActFileSaveAs = add(QStringLiteral("Sauver sous..."), 2, &TfmMain::ActFileSaveAsExecute);
-    ActChartExportAsBitmap = add(QStringLiteral("Exporter Bitmap"), 19, &TfmMain::ActChartExportAsBitmapExecute);
+    ActChartExportAsBitmap =
+        add(QStringLiteral("Exporter Bitmap"), 19, &TfmMain::ActChartExportAsBitmapExecute);
     ActChartExportAsMetafile =
         add(QStringLiteral("Exporter Metafile"), 19, &TfmMain::ActChartExportAsMetafileExecute);
     ActAppExit = add(QStringLiteral("Quitter"), 13, &TfmMain::ActAppExitExecute);
     ActEditCopyAsBitmap = add(QStringLiteral("Copier Bitmap"), -1, &TfmMain::ActEditCopyAsBitmapExecute);
-    ActEditCopyAsMetafile = add(QStringLiteral("Copier Metafile"), -1, &TfmMain::ActEditCopyAsMetafileExecute);
+    ActEditCopyAsMetafile =
+        add(QStringLiteral("Copier Metafile"), -1, &TfmMain::ActEditCopyAsMetafileExecute);
     ActAppAbout = add(QStringLiteral("A propos..."), -1, &TfmMain::ActAppAboutExecute);
     ActAppReadme = add(QStringLiteral("Lisez-moi..."), -1, &TfmMain::ActAppReadmeExecute);
     ActAppHelpIndex = add(QStringLiteral("Index de l'aide"), -1, nullptr);
@@ -198,8 +204,8 @@ void TfmMain::CreatePanel()
 
     cbAllowDisproportion = new QCheckBox(QStringLiteral("Autoriser disproportion hauteur / largeur"), Panel1);
     cbAllowDisproportion->setGeometry(Scaled(256), Scaled(18), Scaled(225), Scaled(17));
-    cbSizeFixed = new QCheckBox(QStringLiteral("Taille fixe (si non coché, dépend du dimensionnement de la fenêtre)"),
-                                Panel1);
+    cbSizeFixed = new QCheckBox(
+        QStringLiteral("Taille fixe (si non coché, dépend du dimensionnement de la fenêtre)"), Panel1);
     cbSizeFixed->setGeometry(Scaled(256), Scaled(34), Scaled(353), Scaled(17));
     for (QCheckBox *box : {cbAllowDisproportion, cbSizeFixed}) {
         box->setEnabled(false);
@@ -220,11 +226,14 @@ void TfmMain::CreatePanel()
         edit->SetLabelFont(labelFont);
         return edit;
     };
-    seChartPartsCount = field(QStringLiteral("seChartPartsCount"), 6, 1000, QStringLiteral("Nombre de parts"));
+    seChartPartsCount =
+        field(QStringLiteral("seChartPartsCount"), 6, 1000, QStringLiteral("Nombre de parts"));
     seChartPartsCount->SetValue(10);
-    seChartRotationAngle = field(QStringLiteral("seChartRotationAngle"), 34, 359, QStringLiteral("Angle de départ"));
+    seChartRotationAngle =
+        field(QStringLiteral("seChartRotationAngle"), 34, 359, QStringLiteral("Angle de départ"));
     seChartRotationAngle->SetValue(0);
-    connect(seChartPartsCount, &TSpinEdit::Change, this, [this] { Guarded([this] { seChartPartsCountChange(); }); });
+    connect(seChartPartsCount, &TSpinEdit::Change, this,
+            [this] { Guarded([this] { seChartPartsCountChange(); }); });
     connect(seChartRotationAngle, &TSpinEdit::Change, this,
             [this] { Guarded([this] { seChartRotationAngleChange(); }); });
 
@@ -244,8 +253,9 @@ void TfmMain::CreateToolBar()
     ToolBar1->setGeometry(0, 0, Scaled(609), Scaled(41));
 
     // Buttons left to right, with 8-pixel separators after "Sauver" and "Exporter Metafile".
-    const QList<QAction *> actions {actFileOpen, ActFileSave, nullptr, ActChartExportAsBitmap,
-                                    ActChartExportAsMetafile, nullptr, ActAppExit};
+    const QList<QAction *> actions{
+        actFileOpen, ActFileSave, nullptr, ActChartExportAsBitmap, ActChartExportAsMetafile,
+        nullptr,     ActAppExit};
     int left = 0;
     for (QAction *action : actions) {
         if (!action) {
@@ -332,15 +342,30 @@ void TfmMain::FormResize()
     Panel1->repaint();
 }
 
-void TfmMain::SetResizeHandlerAttached(bool attached) { FResizeAttached = attached; }
+void TfmMain::SetResizeHandlerAttached(bool attached)
+{
+    FResizeAttached = attached;
+}
 
-int TfmMain::OuterHeight() const { return frameGeometry().height(); }
+int TfmMain::OuterHeight() const
+{
+    return frameGeometry().height();
+}
 
-int TfmMain::OuterWidth() const { return frameGeometry().width(); }
+int TfmMain::OuterWidth() const
+{
+    return frameGeometry().width();
+}
 
-void TfmMain::SetOuterHeight(int height) { resize(width(), height - (frameGeometry().height() - this->height())); }
+void TfmMain::SetOuterHeight(int height)
+{
+    resize(width(), height - (frameGeometry().height() - this->height()));
+}
 
-void TfmMain::SetOuterWidth(int width) { resize(width - (frameGeometry().width() - this->width()), height()); }
+void TfmMain::SetOuterWidth(int width)
+{
+    resize(width - (frameGeometry().width() - this->width()), height());
+}
 
 bool TfmMain::eventFilter(QObject *watched, QEvent *event)
 {
@@ -352,9 +377,15 @@ bool TfmMain::eventFilter(QObject *watched, QEvent *event)
     return QMainWindow::eventFilter(watched, event);
 }
 
-void TfmMain::FormCloseQuery() { ConfirmSaveChanges(); }
+void TfmMain::FormCloseQuery()
+{
+    ConfirmSaveChanges();
+}
 
-void TfmMain::FormClose() { SaveWindowSize(PrefsFileName); }
+void TfmMain::FormClose()
+{
+    SaveWindowSize(PrefsFileName);
+}
 
 void TfmMain::closeEvent(QCloseEvent *event)
 {

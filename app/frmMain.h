@@ -117,14 +117,14 @@ private:
     // Shows the save dialog for a picture export; false when cancelled.
     bool ExecuteExportDialog(const QString &defaultExt, const QString &filter);
 
-    bool FLoading = true;      // the window is being built: no size notification reaches FormResize
+    bool FLoading = true; // the window is being built: no size notification reaches FormResize
     bool FResizeAttached = true;
     int FDpi = 96;
 };
 
 // Program-wide state of the main window's unit.
-extern TfmMain *fmMain;      // set as soon as the window's construction starts
-extern QString AppDir;       // the program's folder, with a trailing separator
+extern TfmMain *fmMain;       // set as soon as the window's construction starts
+extern QString AppDir;        // the program's folder, with a trailing separator
 extern QString PrefsFileName; // the program file's path with the extension ".ini"
 extern QString ReadmeFileName;
 extern QString CurrentProjectFile; // the project file last loaded or saved

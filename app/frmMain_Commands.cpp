@@ -56,21 +56,45 @@ void TfmMain::ActChartExportAsMetafileExecute()
         ExportMetafile(SaveDialog1->FileName);
 }
 
-void TfmMain::ExportBitmap(const QString &FileName) { Chart1->SaveToBitmapFile(FileName); }
+void TfmMain::ExportBitmap(const QString &FileName)
+{
+    Chart1->SaveToBitmapFile(FileName);
+}
 
-void TfmMain::ExportMetafile(const QString &FileName) { Chart1->SaveToMetafile(FileName); }
+void TfmMain::ExportMetafile(const QString &FileName)
+{
+    Chart1->SaveToMetafile(FileName);
+}
 
-void TfmMain::ActEditCopyAsBitmapExecute() { Chart1->CopyToClipboardBitmap(); }
+void TfmMain::ActEditCopyAsBitmapExecute()
+{
+    Chart1->CopyToClipboardBitmap();
+}
 
-void TfmMain::ActEditCopyAsMetafileExecute() { Chart1->CopyToClipboardMetafile(true); }
+void TfmMain::ActEditCopyAsMetafileExecute()
+{
+    Chart1->CopyToClipboardMetafile(true);
+}
 
-void TfmMain::ActAppExitExecute() { close(); }
+void TfmMain::ActAppExitExecute()
+{
+    close();
+}
 
-void TfmMain::ActAppReadmeExecute() { OpenDocument(ReadmeFileName); }
+void TfmMain::ActAppReadmeExecute()
+{
+    OpenDocument(ReadmeFileName);
+}
 
-void TfmMain::OpenDocument(const QString &FileName) { ShellOpenFile(FileName, QString(), QString(), 1); }
+void TfmMain::OpenDocument(const QString &FileName)
+{
+    ShellOpenFile(FileName, QString(), QString(), 1);
+}
 
-void TfmMain::ActAppAboutExecute() { TfmAbout::Execute(this); }
+void TfmMain::ActAppAboutExecute()
+{
+    TfmAbout::Execute(this);
+}
 
 void TfmMain::ConfirmSaveChanges()
 {

@@ -34,10 +34,22 @@ constexpr TColor clGrayText = clSystemColor | 17;
 constexpr TColor clBtnText = clSystemColor | 18;
 constexpr TColor clBtnHighlight = clSystemColor | 20;
 
-constexpr TColor RGB(int r, int g, int b) { return TColor(r & 0xFF) | TColor(g & 0xFF) << 8 | TColor(b & 0xFF) << 16; }
-constexpr int GetRValue(TColor c) { return int(c & 0xFF); }
-constexpr int GetGValue(TColor c) { return int((c >> 8) & 0xFF); }
-constexpr int GetBValue(TColor c) { return int((c >> 16) & 0xFF); }
+constexpr TColor RGB(int r, int g, int b)
+{
+    return TColor(r & 0xFF) | TColor(g & 0xFF) << 8 | TColor(b & 0xFF) << 16;
+}
+constexpr int GetRValue(TColor c)
+{
+    return int(c & 0xFF);
+}
+constexpr int GetGValue(TColor c)
+{
+    return int((c >> 8) & 0xFF);
+}
+constexpr int GetBValue(TColor c)
+{
+    return int((c >> 16) & 0xFF);
+}
 
 // Resolves a system colour through the current application palette; any other
 // value is returned unchanged (clNone and clAutoColor included).

@@ -21,8 +21,7 @@ void HandleException(const std::exception_ptr &error);
 // Runs an entry point that Qt calls (slot, event handler, paint) so that no
 // C++ exception crosses Qt's frames: the silent abort ends the operation
 // without a word, any other error shows the error box, and the program goes on.
-template <class F>
-void Guarded(F &&body)
+template <class F> void Guarded(F &&body)
 {
     try {
         std::forward<F>(body)();

@@ -36,7 +36,7 @@ struct TMetaRecord {
     TRgb Color = 0;
     TBkMode Mode = TBkMode::Opaque;
     bool HasClip = false;
-    std::array<int, 8> Coords {};
+    std::array<int, 8> Coords{};
     std::vector<TPoint> Points;
 };
 

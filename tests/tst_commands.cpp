@@ -102,7 +102,7 @@ private slots:
         OnNextModal([&](QWidget *modal) {
             auto *dialog = qobject_cast<QFileDialog *>(modal);
             QVERIFY(dialog);
-            QCOMPARE(dialog->nameFilters(), QStringList {QStringLiteral("Fichier projet (*.dat)")});
+            QCOMPARE(dialog->nameFilters(), QStringList{QStringLiteral("Fichier projet (*.dat)")});
             QCOMPARE(dialog->defaultSuffix(), QStringLiteral("dat"));
             QCOMPARE(QDir(dialog->directory()).absolutePath(), QDir(AppDir).absolutePath());
             chooseFile(modal, file);
@@ -373,8 +373,8 @@ private slots:
         QTest::addColumn<QByteArray>("content");
         QTest::addColumn<QSize>("outer");
         QTest::newRow("only Test") << QByteArray("[Test]\nCanWrite=1\n") << QSize(300, 250);
-        QTest::newRow("hexadecimal width") << QByteArray("[MainForm]\nFormWidth=0x320\nFormHeight=600\n")
-                                           << QSize(800, 600);
+        QTest::newRow("hexadecimal width")
+            << QByteArray("[MainForm]\nFormWidth=0x320\nFormHeight=600\n") << QSize(800, 600);
     }
     void savedSizeIsApplied()
     {

@@ -164,10 +164,11 @@ private slots:
 
     void toolBar()
     {
-        const QStringList captions {"Ouvrir", "Sauver", "Exporter Bitmap", "Exporter Metafile", "Quitter"};
-        const QList<int> lefts {0, 90, 188, 278, 376};
-        const QList<QAction *> actions {window->actFileOpen, window->ActFileSave, window->ActChartExportAsBitmap,
-                                        window->ActChartExportAsMetafile, window->ActAppExit};
+        const QStringList captions{"Ouvrir", "Sauver", "Exporter Bitmap", "Exporter Metafile", "Quitter"};
+        const QList<int> lefts{0, 90, 188, 278, 376};
+        const QList<QAction *> actions{window->actFileOpen, window->ActFileSave,
+                                       window->ActChartExportAsBitmap, window->ActChartExportAsMetafile,
+                                       window->ActAppExit};
         QCOMPARE(window->ToolButtons.size(), 5);
         for (int i = 0; i < 5; ++i) {
             QToolButton *button = window->ToolButtons[i];
@@ -179,7 +180,7 @@ private slots:
             QVERIFY(!button->icon().isNull());
         }
         // Pictures 1, 2, 19, 19, 13 of the image list.
-        const QList<int> pictures {1, 2, 19, 19, 13};
+        const QList<int> pictures{1, 2, 19, 19, 13};
         for (int i = 0; i < 5; ++i)
             QCOMPARE(actions[i]->icon().pixmap(16, 16).toImage(),
                      window->ImageList1[pictures[i]].pixmap(16, 16).toImage());
@@ -197,8 +198,9 @@ private slots:
         for (QAction *action : window->menuBar()->actions())
             bar << action->text().remove(u'&');
         QCOMPARE(bar, QStringList({"Fichier", "Edition", "Aide"}));
-        QCOMPARE(texts(window->mnuFiles), QStringList({"Ouvrir", "Sauver", "Sauver sous...", "-", "Exporter Bitmap",
-                                                        "Exporter Metafile", "-", "Quitter"}));
+        QCOMPARE(texts(window->mnuFiles),
+                 QStringList({"Ouvrir", "Sauver", "Sauver sous...", "-", "Exporter Bitmap",
+                              "Exporter Metafile", "-", "Quitter"}));
         QCOMPARE(texts(window->Edition1), QStringList({"Copier Bitmap", "Copier Metafile"}));
         QCOMPARE(texts(window->Aide1), QStringList({"Index de l'aide", "Lisez-moi...", "A propos..."}));
         // The six commands of "Fichier" show pictures; the others none.
