@@ -435,6 +435,66 @@ private slots:
         QCOMPARE(Changes, 0);
     }
 
+    void signedMinusTogglesTheSign()
+    {
+        Parts->SetSigned(true);
+        Parts->SetMinValue(0);
+        Parts->SetMaxValue(0);
+        Prepare(QStringLiteral("10"), 1, 0);
+        TypeText(Parts, QStringLiteral("-"));
+        QCOMPARE(Parts->Text(), QStringLiteral("-10"));
+        QCOMPARE(Parts->cursorPosition(), 2);
+        TypeText(Parts, QStringLiteral("-"));
+        QCOMPARE(Parts->Text(), QStringLiteral("10"));
+        QCOMPARE(Parts->cursorPosition(), 1);
+        QCOMPARE(Changes, 2);
+        QCOMPARE(Beeps, 0);
+    }
+
+    void returnIsTabMovesTheFocusOn()
+    {
+        Parts->SetReturnIsTab(true);
+        Prepare(QStringLiteral("10"), 0, 0);
+        QTest::keyClick(Parts, Qt::Key_Return);
+        QVERIFY(Window->Angle->hasFocus());
+        QCOMPARE(Parts->Text(), QStringLiteral("10"));
+    }
+
+    void emptyIsClampedWhenNullIsNotAllowed()
+    {
+        Parts->SetAllowNullValue(false);
+        Prepare(QString(), 0, 0);
+        QTest::keyClick(Parts, Qt::Key_Tab);
+        QCOMPARE(Parts->Text(), QStringLiteral("1"));
+        QCOMPARE(Changes, 1);
+    }
+
+    void disabledEditorStillSteps()
+    {
+        Parts->SetEditorEnabled(false);
+        Prepare(QStringLiteral("10"), 2, 0);
+        TypeText(Parts, QStringLiteral("5"));
+        QTest::keyClick(Parts, Qt::Key_Backspace);
+        QTest::keyClick(Parts, Qt::Key_Delete);
+        QCOMPARE(Parts->Text(), QStringLiteral("10"));
+        Parts->SetValue(20);
+        QCOMPARE(Parts->selectedText(), QStringLiteral("20"));
+        QTest::keyClick(Parts, Qt::Key_Up);
+        QCOMPARE(Parts->Text(), QStringLiteral("21"));
+        QCOMPARE(Beeps, 0);
+    }
+
+    void withoutAutoSelectTheCaretStays()
+    {
+        Parts->SetAutoSelect(false);
+        Parts->setCursorPosition(1);
+        Focus(Window->Angle);
+        QTest::keyClick(Window->Angle, Qt::Key_Backtab);
+        QTRY_VERIFY(Parts->hasFocus());
+        QVERIFY(!Parts->hasSelectedText());
+        QCOMPARE(Parts->cursorPosition(), 1);
+    }
+
     void loadingIsSilentAndClampsOnce()
     {
         QWidget host;
