@@ -32,6 +32,8 @@ enum : uint32_t {
 };
 
 constexpr uint32_t PATCOPY = 0x00F00021;
+constexpr uint32_t WHITE_BRUSH = 0x80000000; // stock objects: no table slot
+constexpr uint32_t BLACK_PEN = 0x80000007;
 constexpr int HeaderSize = 108;
 
 std::pair<uint32_t, uint32_t> BrushCode(TBrushStyle style)
@@ -147,6 +149,10 @@ private:
 QByteArray EmfBytes(const TMetaRecording &recording, const TScreenMetrics &screen)
 {
     TEmfSink body;
+    // The device context's initial brush and pen, stated for the players
+    // (emf2svg among them) that would otherwise fill with black.
+    body.Record(EMR_SELECTOBJECT, {WHITE_BRUSH});
+    body.Record(EMR_SELECTOBJECT, {BLACK_PEN});
     const int objects = ReplayRecording(recording, body);
     body.Record(EMR_EOF, {0, 16, 20}); // no palette; its offset; this record's size
 

@@ -1,5 +1,6 @@
 #include "platform/MetafileReplay.h"
 
+#include <cmath>
 #include <map>
 
 namespace {
@@ -57,6 +58,27 @@ struct TCurrentState {
 TRect RectOf(const TMetaRecord &r)
 {
     return {r.Coords[0], r.Coords[1], r.Coords[2], r.Coords[3]};
+}
+
+// A pie whose two rays coincide is the whole ellipse and one radius on the
+// device; readers of both formats draw an empty arc instead. Writes the
+// ellipse and the radius to where the ray meets the ellipse, and returns
+// false for an ordinary pie.
+bool WholeEllipsePie(const std::array<int, 8> &c, const TPoint &position, TMetafileSink &sink)
+{
+    const double cx = (c[0] + c[2]) / 2.0, cy = (c[1] + c[3]) / 2.0;
+    const double sx = c[4] - cx, sy = c[5] - cy, ex = c[6] - cx, ey = c[7] - cy;
+    if (sx * ey - sy * ex != 0 || sx * ex + sy * ey <= 0)
+        return false;
+    sink.Ellipse({c[0], c[1], c[2], c[3]});
+    const double rx = (c[2] - c[0]) / 2.0, ry = (c[3] - c[1]) / 2.0;
+    if (rx == 0 || ry == 0)
+        return true;
+    const double t = 1 / std::sqrt((sx / rx) * (sx / rx) + (sy / ry) * (sy / ry));
+    sink.MoveTo(int(std::lround(cx)), int(std::lround(cy)));
+    sink.LineTo(int(std::lround(cx + t * sx)), int(std::lround(cy + t * sy)));
+    sink.MoveTo(position.X, position.Y);
+    return true;
 }
 
 } // namespace
@@ -127,7 +149,8 @@ int ReplayRecording(const TMetaRecording &recording, TMetafileSink &sink)
             sink.SetTextColor(r.Color);
             break;
         case K::Pie:
-            sink.Pie(r.Coords);
+            if (!WholeEllipsePie(r.Coords, state.Position, sink))
+                sink.Pie(r.Coords);
             break;
         case K::Ellipse:
             sink.Ellipse(RectOf(r));

@@ -35,8 +35,9 @@ public:
 };
 
 // Plays a recording into a sink: maps the recording's handles onto table
-// slots, skips records naming an unknown handle, and turns clipping changes
-// into saved and restored states, selecting again afterwards the pen, brush
-// settings and position that were current. Returns the table size a player needs (the
-// most objects alive at once).
+// slots and skips records naming an unknown handle; turns clipping changes
+// into saved and restored states, selecting again afterwards the pen, brush,
+// settings and position that were current; writes a pie whose rays coincide
+// as the whole ellipse and one radius, which readers do not infer from the
+// pie. Returns the table size a player needs (the most objects alive at once).
 int ReplayRecording(const TMetaRecording &recording, TMetafileSink &sink);

@@ -1,12 +1,11 @@
 #include "platform/Exceptions.h"
 #include "platform/FileWriter.h"
+#include "tst_export_oracles.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
-#include <csignal>
-#include <sys/resource.h>
 #include <unistd.h>
 
 namespace {
@@ -34,29 +33,6 @@ QString MessageOf(const QString &path, const QByteArray &data)
     }
     return {};
 }
-
-// Files may grow only to a given size while it lives: a write beyond it fails
-// as on a full disk (the signal the system sends then is ignored).
-class TFileSizeLimit {
-public:
-    explicit TFileSizeLimit(rlim_t bytes)
-    {
-        getrlimit(RLIMIT_FSIZE, &FSaved);
-        FOldHandler = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = FSaved;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~TFileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &FSaved);
-        std::signal(SIGXFSZ, FOldHandler);
-    }
-
-private:
-    rlimit FSaved{};
-    void (*FOldHandler)(int);
-};
 
 const QString WriteError = QStringLiteral("Erreur d'écriture dans le flux");
 
@@ -139,7 +115,7 @@ private slots:
         WriteRaw(path, "old");
         QString message;
         {
-            TFileSizeLimit limit(100000);
+            oracle::TFileSizeLimit limit(100000);
             message = MessageOf(path, QByteArray(248058, 'p'));
         }
         QCOMPARE(message, WriteError);
@@ -153,7 +129,7 @@ private slots:
         const QString path = dir.filePath("a.wmf");
         QString message;
         {
-            TFileSizeLimit limit(1000);
+            oracle::TFileSizeLimit limit(1000);
             message = MessageOf(path, QByteArray(5000, 'p'));
         }
         QCOMPARE(message, WriteError);

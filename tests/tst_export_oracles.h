@@ -13,7 +13,10 @@
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QtEndian>
 #include <cmath>
+#include <csignal>
+#include <sys/resource.h>
 
 namespace oracle {
 
@@ -79,6 +82,18 @@ inline QStringList EmfRecordsParsed(const QByteArray &emf, bool *unsupported)
     return names;
 }
 
+// Same size and the same RGB in every pixel (colour-space tags aside).
+inline bool SamePixels(const QImage &a, const QImage &b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            if ((a.pixel(x, y) ^ b.pixel(x, y)) & 0xFFFFFF)
+                return false;
+    return true;
+}
+
 inline bool Dark(QRgb p)
 {
     return qGray(p) < 128;
@@ -119,21 +134,22 @@ template <class Test> bool Near(const QImage &image, int x, int y, Test test)
     return false;
 }
 
-// The radii of a pie of equal slices: the count of slice borders (at the
-// angles startDegrees + i * 360 / n, counterclockwise from 3 o'clock) that
-// show ink at 60 % of the radius, and of slice middles that show none.
-inline int RadiiFound(const QImage &image, double cx, double cy, double radius, int n, int startDegrees)
+// The radii of a pie of equal slices with centre (cx, cy) and radii rx, ry:
+// the count of slice borders (at the angles startDegrees + i * 360 / n,
+// counterclockwise from 3 o'clock) that show ink at 60 % of the radii, with
+// no ink in the middle of the slice that follows.
+inline int RadiiFound(const QImage &image, double cx, double cy, double rx, double ry, int n,
+                      int startDegrees)
 {
+    const auto at = [&](double angle) {
+        return QPoint(int(std::lround(cx + 0.6 * rx * std::cos(angle))),
+                      int(std::lround(cy - 0.6 * ry * std::sin(angle))));
+    };
     int found = 0;
     for (int i = 0; i < n; ++i) {
         const double border = (startDegrees + 360.0 * i / n) * M_PI / 180;
-        const double middle = border + M_PI / n;
-        const double r = radius * 0.6;
-        const bool inkOnBorder = Near(image, int(std::lround(cx + r * std::cos(border))),
-                                      int(std::lround(cy - r * std::sin(border))), Dark);
-        const bool blankInside = !Dark(image.pixel(int(std::lround(cx + r * std::cos(middle))),
-                                                   int(std::lround(cy - r * std::sin(middle)))));
-        found += inkOnBorder && blankInside;
+        const QPoint edge = at(border), middle = at(border + M_PI / n);
+        found += Near(image, edge.x(), edge.y(), Dark) && (n == 1 || !Dark(image.pixel(middle)));
     }
     return found;
 }
@@ -170,5 +186,46 @@ inline QStringList ClipboardTargets()
             targets << QString::fromUtf8(line);
     return targets;
 }
+
+} // namespace oracle
+
+namespace oracle {
+
+// Little-endian fields of a picture file.
+inline uint16_t U16(const QByteArray &b, qsizetype at)
+{
+    return qFromLittleEndian<uint16_t>(b.constData() + at);
+}
+inline uint32_t U32(const QByteArray &b, qsizetype at)
+{
+    return qFromLittleEndian<uint32_t>(b.constData() + at);
+}
+inline int32_t I32(const QByteArray &b, qsizetype at)
+{
+    return qFromLittleEndian<int32_t>(b.constData() + at);
+}
+
+// Files may grow only to a given size while it lives: a write beyond it fails
+// as on a full disk (the signal the system sends then is ignored).
+class TFileSizeLimit {
+public:
+    explicit TFileSizeLimit(rlim_t bytes)
+    {
+        getrlimit(RLIMIT_FSIZE, &FSaved);
+        FOldHandler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = FSaved;
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~TFileSizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &FSaved);
+        std::signal(SIGXFSZ, FOldHandler);
+    }
+
+private:
+    rlimit FSaved{};
+    void (*FOldHandler)(int);
+};
 
 } // namespace oracle

@@ -4,24 +4,13 @@
 #include "tst_export_oracles.h"
 
 #include <QTest>
-#include <QtEndian>
 
 namespace {
 
 using K = TMetaRecord::Kind;
-
-uint16_t U16(const QByteArray &b, qsizetype at)
-{
-    return qFromLittleEndian<uint16_t>(b.constData() + at);
-}
-uint32_t U32(const QByteArray &b, qsizetype at)
-{
-    return qFromLittleEndian<uint32_t>(b.constData() + at);
-}
-int32_t I32(const QByteArray &b, qsizetype at)
-{
-    return qFromLittleEndian<int32_t>(b.constData() + at);
-}
+using oracle::I32;
+using oracle::U16;
+using oracle::U32;
 
 TMetaRecord Object(K kind, int handle)
 {
@@ -242,6 +231,21 @@ private slots:
         QCOMPARE(Only(records, 0x02FA)[0].Params, std::vector<int16_t>({0, 1, 0, 0xFF, 0}));
         // Brush: solid, yellow, no hatch.
         QCOMPARE(Only(records, 0x02FC)[1].Params, std::vector<int16_t>({0, -1, 0, 0}));
+    }
+
+    // Coinciding rays: the whole ellipse and the radius to where the ray
+    // meets it (readers would draw an empty arc), the position kept.
+    void wholeEllipsePie()
+    {
+        TMetaRecording rec;
+        rec.Records = {Figure(K::MoveTo, {7, 8}), Figure(K::Pie, {4, 4, 244, 124, 300, 64, 250, 64})};
+        const std::vector<TWmfRecord> records = WmfRecords(PlaceableWmfBytes(rec));
+        QVERIFY(Only(records, 0x081A).empty());
+        QCOMPARE(Only(records, 0x0418).at(0).Params, std::vector<int16_t>({124, 244, 4, 4}));
+        QCOMPARE(Only(records, 0x0214).size(), size_t(3));
+        QCOMPARE(Only(records, 0x0214)[1].Params, std::vector<int16_t>({64, 124})); // the centre
+        QCOMPARE(Only(records, 0x0213).at(0).Params, std::vector<int16_t>({64, 244}));
+        QCOMPARE(Only(records, 0x0214)[2].Params, std::vector<int16_t>({8, 7}));
     }
 
     void coordinatesBeyond16BitsFail()
