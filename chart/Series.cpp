@@ -312,8 +312,12 @@ void TPieSeries::PaintValue(int index)
 void TPieSeries::PaintSliceShape(int index)
 {
     const TPieAngle &a = FAngles[size_t(index)];
-    const TPoint p0 = AngleToPos(a.StartAngle, FXRadius, FYRadius);
+    // A slice starts where the one before it ended: reuse that point.
+    const bool follows = index > 0 && IPrevEnd.Angle == a.StartAngle && IPrevEnd.RotDegree == RotDegree() &&
+                         IPrevEnd.Rect == FCircleRect;
+    const TPoint p0 = follows ? IPrevEnd.Pos : AngleToPos(a.StartAngle, FXRadius, FYRadius);
     const TPoint p1 = AngleToPos(a.EndAngle, FXRadius, FYRadius);
+    IPrevEnd = {a.EndAngle, RotDegree(), FCircleRect, p1};
     if (p0 == p1 && Count() != 1 && a.EndAngle - a.StartAngle <= 1.0)
         return;
     FParent->Canvas().Pie(FCircleRect.Left, FCircleRect.Top, FCircleRect.Right, FCircleRect.Bottom, p0.X,

@@ -127,4 +127,11 @@ private:
     bool FUsePatterns = false;
     std::vector<TPieAngle> FAngles;
     TRect IOldChartRect;
+    // The end point of the slice painted last, with what it was computed from.
+    struct {
+        double Angle = -1;
+        double RotDegree = 0;
+        TRect Rect;
+        TPoint Pos;
+    } IPrevEnd;
 };

@@ -74,23 +74,55 @@ struct TRun {
 };
 
 constexpr int Far = 1 << 29;
+constexpr int PrefetchRows = 8;
+
+// Floor and ceiling for values well inside the int range, without a libm call.
+int FastFloor(double v)
+{
+    v = std::clamp(v, double(-Far), double(Far));
+    const int i = int(v);
+    return i - (v < i ? 1 : 0);
+}
+
+int FastCeil(double v)
+{
+    v = std::clamp(v, double(-Far), double(Far));
+    const int i = int(v);
+    return i + (v > i ? 1 : 0);
+}
 
 TRun Intersect(TRun a, TRun b)
 {
     return {std::max(a.Lo, b.Lo), std::min(a.Hi, b.Hi)};
 }
 
-// The columns of row offset dy (pixel centre minus centre) on the side of the
-// ray (dirX, dirY) where dirY * dx - dirX * dy >= 0; cx0 is the centre's
-// column coordinate minus one half.
-TRun HalfPlane(double dirX, double dirY, double dy, double cx0)
-{
-    if (dirY > 0)
-        return {int(std::ceil(cx0 + dirX * dy / dirY)), Far};
-    if (dirY < 0)
-        return {-Far, int(std::floor(cx0 + dirX * dy / dirY))};
-    return -dirX * dy >= 0 ? TRun{-Far, Far} : TRun{1, 0};
-}
+// The columns of a row on the side of the ray (dirX, dirY) (a direction from
+// the centre, y down) where dirY * dx - dirX * dy >= 0, dx and dy being a
+// pixel centre's offsets from the centre.
+class THalfPlane {
+public:
+    THalfPlane(double dirX, double dirY, double cx0)
+        : FSign(dirY > 0   ? 1
+                : dirY < 0 ? -1
+                           : 0),
+          FSlope(dirY != 0 ? dirX / dirY : 0), FDirX(dirX), FCx0(cx0)
+    {
+    }
+    TRun Row(double dy) const
+    {
+        if (FSign > 0)
+            return {FastCeil(FCx0 + FSlope * dy), Far};
+        if (FSign < 0)
+            return {-Far, FastFloor(FCx0 + FSlope * dy)};
+        return -FDirX * dy >= 0 ? TRun{-Far, Far} : TRun{1, 0};
+    }
+
+private:
+    int FSign;
+    double FSlope;
+    double FDirX;
+    double FCx0;
+};
 
 } // namespace
 
@@ -152,28 +184,29 @@ uint32_t TRasterDevice::BrushPixel() const
     return ToPixel(FBrush.Color);
 }
 
-void TRasterDevice::ClipBounds(int &x0, int &y0, int &x1, int &y1) const
+// Binds the image's pixels and the clip bounds for one figure drawn here.
+void TRasterDevice::BeginRaster()
 {
-    x0 = 0;
-    y0 = 0;
-    x1 = FImage.width();
-    y1 = FImage.height();
+    FBits = FImage.bits();
+    FStride = FImage.bytesPerLine();
+    FClipX0 = 0;
+    FClipY0 = 0;
+    FClipX1 = FImage.width();
+    FClipY1 = FImage.height();
     if (FClip) {
-        x0 = std::max(x0, FClip->Left);
-        y0 = std::max(y0, FClip->Top);
-        x1 = std::min(x1, FClip->Right);
-        y1 = std::min(y1, FClip->Bottom);
+        FClipX0 = std::max(FClipX0, FClip->Left);
+        FClipY0 = std::max(FClipY0, FClip->Top);
+        FClipX1 = std::min(FClipX1, FClip->Right);
+        FClipY1 = std::min(FClipY1, FClip->Bottom);
     }
 }
 
 void TRasterDevice::HSpan(int y, int x0, int x1, uint32_t pixel)
 {
-    int cx0, cy0, cx1, cy1;
-    ClipBounds(cx0, cy0, cx1, cy1);
-    if (y < cy0 || y >= cy1)
+    if (y < FClipY0 || y >= FClipY1)
         return;
-    x0 = std::max(x0, cx0);
-    x1 = std::min(x1, cx1 - 1);
+    x0 = std::max(x0, FClipX0);
+    x1 = std::min(x1, FClipX1 - 1);
     if (x0 > x1)
         return;
     auto *row = reinterpret_cast<uint32_t *>(FBits + y * FStride);
@@ -182,23 +215,18 @@ void TRasterDevice::HSpan(int y, int x0, int x1, uint32_t pixel)
 
 void TRasterDevice::Plot(int x, int y, uint32_t pixel)
 {
-    int cx0, cy0, cx1, cy1;
-    ClipBounds(cx0, cy0, cx1, cy1);
-    if (x >= cx0 && x < cx1 && y >= cy0 && y < cy1)
+    if (x >= FClipX0 && x < FClipX1 && y >= FClipY0 && y < FClipY1)
         reinterpret_cast<uint32_t *>(FBits + y * FStride)[x] = pixel;
 }
 
-// Bresenham from (x0, y0) to (x1, y1); the end pixel only with lastPixel.
-// The pixels depend only on the two ends and their order.
-void TRasterDevice::Line(int x0, int y0, int x1, int y1, bool lastPixel, uint32_t pixel)
+// Bresenham from (x0, y0) to (x1, y1), visiting steps pixels. The pixels
+// depend only on the two ends and their order.
+template <class Visit> static void Bresenham(int x0, int y0, int x1, int y1, int steps, Visit visit)
 {
-    int cx0, cy0, cx1, cy1;
-    ClipBounds(cx0, cy0, cx1, cy1);
     const int dx = std::abs(x1 - x0);
     const int dy = std::abs(y1 - y0);
     const int stepX = x0 < x1 ? 1 : -1;
     const int stepY = y0 < y1 ? 1 : -1;
-    const int steps = std::max(dx, dy) + (lastPixel ? 1 : 0);
     const bool xMajor = dx >= dy;
     const int major = xMajor ? dx : dy;
     const int minor = xMajor ? dy : dx;
@@ -206,8 +234,7 @@ void TRasterDevice::Line(int x0, int y0, int x1, int y1, bool lastPixel, uint32_
     int x = x0;
     int y = y0;
     for (int i = 0; i < steps; ++i) {
-        if (x >= cx0 && x < cx1 && y >= cy0 && y < cy1)
-            reinterpret_cast<uint32_t *>(FBits + y * FStride)[x] = pixel;
+        visit(x, y);
         error -= minor;
         if (error < 0) {
             error += major;
@@ -221,6 +248,13 @@ void TRasterDevice::Line(int x0, int y0, int x1, int y1, bool lastPixel, uint32_
         else
             y += stepY;
     }
+}
+
+// The end pixel only with lastPixel.
+void TRasterDevice::Line(int x0, int y0, int x1, int y1, bool lastPixel, uint32_t pixel)
+{
+    const int steps = std::max(std::abs(x1 - x0), std::abs(y1 - y0)) + (lastPixel ? 1 : 0);
+    Bresenham(x0, y0, x1, y1, steps, [&](int x, int y) { Plot(x, y, pixel); });
 }
 
 // The pixels of the ellipse inscribed in (x1, y1, x2, y2), right and bottom
@@ -267,11 +301,36 @@ const TRasterDevice::TEllipseRows &TRasterDevice::EllipseRows(int x1, int y1, in
     return FRows;
 }
 
+// Records, per row of the ellipse, the columns a radius from the centre
+// pixel (x0, y0) to (x1, y1) covers; rows are relative to top.
+void TRasterDevice::TraceRadius(TRadiusRuns &runs, int x0, int y0, int x1, int y1, int top, int height)
+{
+    runs.First = std::max(std::min(y0, y1) - top, 0);
+    runs.Last = std::min(std::max(y0, y1) - top, height - 1);
+    if (runs.Lo.size() < size_t(height)) {
+        runs.Lo.resize(size_t(height));
+        runs.Hi.resize(size_t(height));
+    }
+    for (int j = runs.First; j <= runs.Last; ++j) {
+        runs.Lo[size_t(j)] = Far;
+        runs.Hi[size_t(j)] = -Far;
+    }
+    const int steps = std::max(std::abs(x1 - x0), std::abs(y1 - y0)) + 1;
+    Bresenham(x0, y0, x1, y1, steps, [&](int x, int y) {
+        const int j = y - top;
+        if (j < runs.First || j > runs.Last)
+            return;
+        runs.Lo[size_t(j)] = std::min(runs.Lo[size_t(j)], x);
+        runs.Hi[size_t(j)] = std::max(runs.Hi[size_t(j)], x);
+    });
+}
+
 // The wedge of the ellipse in (x1, y1, x2, y2) counterclockwise from the ray
 // (sx, sy) to the ray (ex, ey) (directions from the centre, y down), or the
-// whole ellipse when full. Fills the wedge's interior with the brush, then
-// draws its part of the outline and, with radii, the radius of each ray
-// (only the start ray's when full) with the pen.
+// whole ellipse when full. Row by row: the wedge's interior in the brush, its
+// part of the outline in the pen and, with radii, the radius of each ray
+// (only the start ray's when full) in the pen. Rows do not overlap, so this
+// gives the pixels of filling first and outlining afterwards.
 void TRasterDevice::RasterPie(int x1, int y1, int x2, int y2, double sx, double sy, double ex, double ey,
                               bool full, bool radii)
 {
@@ -287,17 +346,43 @@ void TRasterDevice::RasterPie(int x1, int y1, int x2, int y2, double sx, double 
         const bool b = dy * ex - dx * ey >= 0;
         return full || (wide ? a || b : a && b);
     };
+    const bool fill = FBrush.Style != TBrushStyle::bsClear;
+    const bool outline = PenVisible();
+    const uint32_t brush = BrushPixel();
+    const uint32_t pen = PenPixel();
+
+    // Radii run from the centre pixel to the pixel where the ray leaves the
+    // ellipse of the outline pixels' centres, always in that direction, so
+    // that two wedges sharing a ray draw the same pixels.
+    int radiusCount = 0;
+    if (outline && radii) {
+        const double ra = (x2 - x1 - 1) / 2.0;
+        const double rb = (y2 - y1 - 1) / 2.0;
+        auto trace = [&](TRadiusRuns &runs, double dx, double dy) {
+            const double norm =
+                std::sqrt((ra > 0 ? dx * dx / (ra * ra) : 0) + (rb > 0 ? dy * dy / (rb * rb) : 0));
+            const double t = norm > 0 ? 1.0 / norm : 0;
+            TraceRadius(runs, FastFloor(cx), FastFloor(cy), FastFloor(cx + dx * t), FastFloor(cy + dy * t),
+                        y1, h);
+        };
+        trace(FRadii[0], sx, sy);
+        radiusCount = 1;
+        if (!full) {
+            trace(FRadii[1], ex, ey);
+            radiusCount = 2;
+        }
+    }
 
     // Rows the wedge can reach: between the centre, the two ray ends and the
     // top or bottom of the ellipse when the wedge contains them.
     int first = 0;
     int last = h - 1;
     if (!full) {
+        const double a = (x2 - x1) / 2.0;
         const double b = h / 2.0;
         auto rayRow = [&](double dx, double dy) {
-            const double a = (x2 - x1) / 2.0;
             const double t = 1.0 / std::sqrt(dx * dx / (a * a) + dy * dy / (b * b));
-            return cy + dy * t - y1;
+            return b + dy * t;
         };
         double top = std::min({b, rayRow(sx, sy), rayRow(ex, ey)});
         double bottom = std::max({b, rayRow(sx, sy), rayRow(ex, ey)});
@@ -305,22 +390,24 @@ void TRasterDevice::RasterPie(int x1, int y1, int x2, int y2, double sx, double 
             top = 0;
         if (inside(0, 1))
             bottom = h;
-        first = std::max(0, int(std::floor(top)) - 1);
-        last = std::min(h - 1, int(std::ceil(bottom)) + 1);
+        first = std::max(0, FastFloor(top) - 1);
+        last = std::min(h - 1, FastCeil(bottom) + 1);
+        for (int r = 0; r < radiusCount; ++r) {
+            first = std::min(first, FRadii[r].First);
+            last = std::max(last, FRadii[r].Last);
+        }
     }
 
-    const bool fill = FBrush.Style != TBrushStyle::bsClear;
-    const bool outline = PenVisible();
-    const uint32_t brush = BrushPixel();
-    const uint32_t pen = PenPixel();
+    const THalfPlane startSide(sx, sy, cx0);
+    const THalfPlane endSide(-ex, -ey, cx0);
     for (int j = first; j <= last; ++j) {
         const size_t k = size_t(j);
         const int y = y1 + j;
         TRun parts[2] = {{-Far, Far}, {1, 0}};
         if (!full) {
             const double dy = y + 0.5 - cy;
-            const TRun a = HalfPlane(sx, sy, dy, cx0);
-            const TRun b = HalfPlane(-ex, -ey, dy, cx0);
+            const TRun a = startSide.Row(dy);
+            const TRun b = endSide.Row(dy);
             if (!wide) {
                 parts[0] = Intersect(a, b);
             } else if (a.Lo > a.Hi || b.Lo > b.Hi || (a.Hi + 1 >= b.Lo && b.Hi + 1 >= a.Lo)) {
@@ -333,6 +420,12 @@ void TRasterDevice::RasterPie(int x1, int y1, int x2, int y2, double sx, double 
             }
         }
         const TRun row{rows.Left[k], rows.Right[k]};
+        // Rows lie a stride apart, too far for the hardware to guess: fetch
+        // the wedge's pixels a few rows ahead while this row is written.
+        if (y + PrefetchRows < FClipY1) {
+            const int column = std::clamp(std::max(parts[0].Lo, row.Lo), FClipX0, FClipX1 - 1);
+            __builtin_prefetch(FBits + (y + PrefetchRows) * FStride + column * 4, 1, 0);
+        }
         const TRun inner = outline ? TRun{rows.InnerLeft[k], rows.InnerRight[k]} : row;
         for (const TRun &part : parts) {
             if (part.Lo > part.Hi)
@@ -351,25 +444,10 @@ void TRasterDevice::RasterPie(int x1, int y1, int x2, int y2, double sx, double 
                     HSpan(y, right.Lo, right.Hi, pen);
             }
         }
+        for (int r = 0; r < radiusCount; ++r)
+            if (j >= FRadii[r].First && j <= FRadii[r].Last)
+                HSpan(y, FRadii[r].Lo[k], FRadii[r].Hi[k], pen);
     }
-
-    if (!outline || !radii)
-        return;
-    // Radii run from the centre pixel to the pixel where the ray leaves the
-    // ellipse of the outline pixels' centres, always in that direction, so
-    // that two wedges sharing a ray draw the same pixels.
-    const double ra = (x2 - x1 - 1) / 2.0;
-    const double rb = (y2 - y1 - 1) / 2.0;
-    auto radius = [&](double dx, double dy) {
-        const double norm =
-            std::sqrt((ra > 0 ? dx * dx / (ra * ra) : 0) + (rb > 0 ? dy * dy / (rb * rb) : 0));
-        const double t = norm > 0 ? 1.0 / norm : 0;
-        Line(int(std::floor(cx)), int(std::floor(cy)), int(std::floor(cx + dx * t)),
-             int(std::floor(cy + dy * t)), true, pen);
-    };
-    radius(sx, sy);
-    if (!full)
-        radius(ex, ey);
 }
 
 void TRasterDevice::BeginPainter(QPainter &painter) const
@@ -442,8 +520,7 @@ void TRasterDevice::Pie(int x1, int y1, int x2, int y2, int x3, int y3, int x4, 
         PathFigure(x1, y1, x2, y2, &start, &end, true);
         return;
     }
-    FBits = FImage.bits();
-    FStride = FImage.bytesPerLine();
+    BeginRaster();
     const double cx = (x1 + x2) / 2.0;
     const double cy = (y1 + y2) / 2.0;
     double sx = x3 - cx, sy = y3 - cy, ex = x4 - cx, ey = y4 - cy;
@@ -465,8 +542,7 @@ void TRasterDevice::Ellipse(int x1, int y1, int x2, int y2)
         PathFigure(x1, y1, x2, y2, nullptr, nullptr, false);
         return;
     }
-    FBits = FImage.bits();
-    FStride = FImage.bytesPerLine();
+    BeginRaster();
     RasterPie(x1, y1, x2, y2, 1, 0, 1, 0, true, false);
 }
 
@@ -482,8 +558,7 @@ void TRasterDevice::Rectangle(int x1, int y1, int x2, int y2)
         painter.drawRect(QRect(x1, y1, x2 - x1 - 1, y2 - y1 - 1));
         return;
     }
-    FBits = FImage.bits();
-    FStride = FImage.bytesPerLine();
+    BeginRaster();
     const int inset = PenVisible() ? 1 : 0;
     if (FBrush.Style != TBrushStyle::bsClear)
         for (int y = y1 + inset; y < y2 - inset; ++y)
@@ -508,8 +583,7 @@ void TRasterDevice::FillRect(const TRect &r)
         painter.fillRect(QRect(r.Left, r.Top, r.Width(), r.Height()), painter.brush());
         return;
     }
-    FBits = FImage.bits();
-    FStride = FImage.bytesPerLine();
+    BeginRaster();
     for (int y = r.Top; y < r.Bottom; ++y)
         HSpan(y, r.Left, r.Right - 1, BrushPixel());
 }
@@ -543,8 +617,7 @@ void TRasterDevice::LineTo(int x, int y)
 {
     if (PenVisible()) {
         if (SimplePen()) {
-            FBits = FImage.bits();
-            FStride = FImage.bytesPerLine();
+            BeginRaster();
             Line(FPos.X, FPos.Y, x, y, false, PenPixel());
         } else {
             QPainter painter;

@@ -51,17 +51,26 @@ private:
         std::vector<int> InnerLeft, InnerRight; // interior (not outline): InnerLeft..InnerRight
     };
 
+    // The columns each row of a radius covers, rows First..Last relative to
+    // the ellipse's top (scratch storage reused from figure to figure).
+    struct TRadiusRuns {
+        int First = 0;
+        int Last = -1;
+        std::vector<int> Lo, Hi;
+    };
+
     bool SimplePen() const;
     bool SimpleBrush() const;
     bool PenVisible() const { return FPen.Style != TPenStyle::psClear; }
     uint32_t PenPixel() const;
     uint32_t BrushPixel() const;
-    void ClipBounds(int &x0, int &y0, int &x1, int &y1) const;
+    void BeginRaster();
 
     void HSpan(int y, int x0, int x1, uint32_t pixel);
     void Plot(int x, int y, uint32_t pixel);
     void Line(int x0, int y0, int x1, int y1, bool lastPixel, uint32_t pixel);
     const TEllipseRows &EllipseRows(int x1, int y1, int x2, int y2);
+    static void TraceRadius(TRadiusRuns &runs, int x0, int y0, int x1, int y1, int top, int height);
     void RasterPie(int x1, int y1, int x2, int y2, double sx, double sy, double ex, double ey, bool full,
                    bool radii);
     void PathFigure(int x1, int y1, int x2, int y2, const TPoint *start, const TPoint *end, bool pie);
@@ -79,4 +88,9 @@ private:
     std::optional<TRect> FClip;
     TPoint FPos;
     TEllipseRows FRows;
+    TRadiusRuns FRadii[2];
+    int FClipX0 = 0; // the writable pixels of the current figure: FClipX0..FClipX1 - 1
+    int FClipY0 = 0;
+    int FClipX1 = 0;
+    int FClipY1 = 0;
 };
