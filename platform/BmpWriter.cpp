@@ -21,25 +21,25 @@ void Put32(char *at, uint32_t value)
 
 void WriteRow(const QRgb *pixels, int width, int bitsPerPixel, char *out)
 {
-    for (int x = 0; x < width; ++x) {
-        const QRgb p = pixels[x];
-        switch (bitsPerPixel) {
-        case 16:
+    switch (bitsPerPixel) {
+    case 16:
+        for (int x = 0; x < width; ++x, out += 2) {
+            const QRgb p = pixels[x];
             Put16(out, uint16_t((qRed(p) >> 3) << 10 | (qGreen(p) >> 3) << 5 | qBlue(p) >> 3));
-            out += 2;
-            break;
-        case 24:
-            *out++ = char(qBlue(p));
-            *out++ = char(qGreen(p));
-            *out++ = char(qRed(p));
-            break;
-        default:
-            *out++ = char(qBlue(p));
-            *out++ = char(qGreen(p));
-            *out++ = char(qRed(p));
-            *out++ = 0;
-            break;
         }
+        break;
+    case 24:
+        for (int x = 0; x < width; ++x) {
+            const QRgb p = pixels[x];
+            *out++ = char(qBlue(p));
+            *out++ = char(qGreen(p));
+            *out++ = char(qRed(p));
+        }
+        break;
+    default: // blue, green, red, 0: the pixel with its top byte cleared
+        for (int x = 0; x < width; ++x, out += 4)
+            Put32(out, pixels[x] & 0x00FFFFFFu);
+        break;
     }
 }
 
