@@ -1,5 +1,6 @@
 #include "app/frmMain.h"
 
+#include "app/PieCharts.h"
 #include "app/uUserPrefs.h"
 #include "chart/Chart.h"
 #include "chart/Series.h"
@@ -148,49 +149,19 @@ void TfmMain::CreateActions()
 
 void TfmMain::CreateCharts()
 {
-    // Both charts show one flat pie with 4-pixel margins and nothing around it.
-    auto configure = [](TChart *chart, TColor color) {
-        chart->SetColor(color);
-        chart->SetBevelOuter(TPanelBevel::bvNone);
-        chart->SetMarginLeft(4);
-        chart->SetMarginRight(4);
-        chart->SetMarginUnits(TMarginUnits::muPixels);
-        chart->Shadow().SetVisible(false);
-        chart->SetView3D(false);
-        chart->SetAxisVisible(false);
-        chart->LeftAxis().SetVisible(false);
-        chart->TopAxis().SetVisible(false);
-        chart->RightAxis().SetVisible(false);
-        chart->BottomAxis().SetVisible(false);
-        chart->Legend().SetVisible(false);
-        chart->Title().SetVisible(false);
-        chart->LeftWall().SetVisible(false);
-        chart->SetZoomAllow(false);
-        chart->SetAllowPanning(TPanningMode::pmNone);
-        auto series = chart->AddSeries(std::make_unique<TPieSeries>());
-        series->SetSeriesColor(clWhite);
-        series->Marks().SetVisible(false);
-        series->Shadow().SetVisible(false);
-        series->SetShowInLegend(false);
-        series->SetAutoMarkPosition(false);
-        series->PieValues().SetName(QStringLiteral("Pie"));
-        return series;
-    };
-
     Chart1 = new TChart(Client);
     Chart1->setObjectName(QStringLiteral("Chart1"));
     Chart1->setGeometry(Scaled(16), Scaled(160), Scaled(249), Scaled(249));
-    Series1 = configure(Chart1, clWhite);
-    Series1->SetColorEachPoint(false);
+    SetUpPieChart(*Chart1, clWhite);
+    Series1 = Chart1->AddSeries(std::make_unique<TPieSeries>());
+    SetUpPieSeries(*Series1, false);
 
     // The preview lives in the settings panel; it is parented there once the panel exists.
     Chart2 = new TChart(Client);
     Chart2->setObjectName(QStringLiteral("Chart2"));
-    PieSeries1 = configure(Chart2, clNone);
-    Chart2->SetView3DWalls(false);
-    Chart2->BackWall().SetVisible(false);
-    Chart2->Frame().SetVisible(false);
-    PieSeries1->SetColorEachPoint(true);
+    SetUpPieChart(*Chart2, clNone);
+    PieSeries1 = Chart2->AddSeries(std::make_unique<TPieSeries>());
+    SetUpPieSeries(*PieSeries1, true);
 }
 
 void TfmMain::CreatePanel()
