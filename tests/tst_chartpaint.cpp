@@ -1,3 +1,4 @@
+#include "app/PieCharts.h"
 #include "chart/Chart.h"
 #include "chart/Series.h"
 #include "platform/RasterDevice.h"
@@ -47,22 +48,10 @@ public:
 template <class Chart = TChart, class Pie = TPieSeries>
 Pie *Configure(Chart &chart, bool drawingArea, int side, int parts)
 {
-    chart.SetColor(drawingArea ? clWhite : clNone);
-    chart.SetBevelOuter(TPanelBevel::bvNone);
-    chart.SetMarginUnits(TMarginUnits::muPixels);
-    chart.SetMarginLeft(4);
-    chart.SetMarginRight(4);
-    chart.Shadow().SetVisible(false);
-    chart.SetView3D(false);
-    chart.SetAxisVisible(false);
-    chart.Legend().SetVisible(false);
-    chart.Title().SetVisible(false);
+    SetUpPieChart(chart, drawingArea ? clWhite : clNone);
     chart.resize(side, side);
     Pie *pie = chart.AddSeries(std::make_unique<Pie>());
-    pie->Marks().SetVisible(false);
-    pie->Shadow().SetVisible(false);
-    pie->SetSeriesColor(clWhite);
-    pie->SetColorEachPoint(!drawingArea);
+    SetUpPieSeries(*pie, !drawingArea);
     for (int i = 0; i < parts; ++i)
         pie->AddPie(100);
     return pie;

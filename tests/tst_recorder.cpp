@@ -1,3 +1,4 @@
+#include "app/PieCharts.h"
 #include "chart/Chart.h"
 #include "chart/Series.h"
 #include "platform/MetafileRecorder.h"
@@ -31,17 +32,10 @@ int CountOf(const TMetaRecording &recording, Kind kind)
 
 TPieSeries *Configure(TChart &chart, bool drawingArea, int side, int parts, int rotation)
 {
-    chart.SetColor(drawingArea ? clWhite : clNone);
-    chart.SetBevelOuter(TPanelBevel::bvNone);
-    chart.SetMarginUnits(TMarginUnits::muPixels);
-    chart.SetMarginLeft(4);
-    chart.SetMarginRight(4);
-    chart.Shadow().SetVisible(false);
+    SetUpPieChart(chart, drawingArea ? clWhite : clNone);
     chart.resize(side, side);
     TPieSeries *pie = chart.AddSeries(std::make_unique<TPieSeries>());
-    pie->Marks().SetVisible(false);
-    pie->SetSeriesColor(clWhite);
-    pie->SetColorEachPoint(!drawingArea);
+    SetUpPieSeries(*pie, !drawingArea);
     pie->SetRotationAngle(rotation);
     for (int i = 0; i < parts; ++i)
         pie->AddPie(100);
