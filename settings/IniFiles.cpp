@@ -49,10 +49,13 @@ void TIniFile::WriteString(const QString &Section, const QString &Ident, const Q
 
     // QSaveFile refuses a file that is not writable, writes a temporary file
     // beside it and renames it over the file only once everything is written.
+    // Unbuffered, so that a short write (a full disk) fails here: a failure in
+    // the flush at commit() is not always reported, and the truncated
+    // temporary file would then replace the file.
     QSaveFile target(FFileName);
-    if (!target.open(QIODevice::WriteOnly))
+    if (!target.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         throw failure;
-    if (!IniWriteValue(*source, target, Section, Ident, Value)) {
+    if (!IniWriteValue(*source, target, Section, Ident, Value) || target.error() != QFileDevice::NoError) {
         target.cancelWriting();
         throw failure;
     }

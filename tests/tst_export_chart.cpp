@@ -308,7 +308,7 @@ private slots:
         const QString path = dir.filePath(relative);
         QString actual;
         {
-            std::optional<oracle::TFileSizeLimit> limit;
+            std::optional<TFileSizeLimit> limit;
             if (sizeLimit > 0)
                 limit.emplace(sizeLimit);
             actual = Message([&] {

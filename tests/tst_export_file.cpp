@@ -115,7 +115,7 @@ private slots:
         WriteRaw(path, "old");
         QString message;
         {
-            oracle::TFileSizeLimit limit(100000);
+            TFileSizeLimit limit(100000);
             message = MessageOf(path, QByteArray(248058, 'p'));
         }
         QCOMPARE(message, WriteError);
@@ -129,7 +129,7 @@ private slots:
         const QString path = dir.filePath("a.wmf");
         QString message;
         {
-            oracle::TFileSizeLimit limit(1000);
+            TFileSizeLimit limit(1000);
             message = MessageOf(path, QByteArray(5000, 'p'));
         }
         QCOMPARE(message, WriteError);

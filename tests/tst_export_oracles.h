@@ -4,6 +4,8 @@
 // renders a placeable WMF, emf2svg-conv turns an EMF into SVG that
 // rsvg-convert renders, and pictures are compared with a one-pixel tolerance.
 
+#include "tests/FileSizeLimit.h"
+
 #include <QByteArray>
 #include <QEventLoop>
 #include <QFile>
@@ -204,28 +206,5 @@ inline int32_t I32(const QByteArray &b, qsizetype at)
 {
     return qFromLittleEndian<int32_t>(b.constData() + at);
 }
-
-// Files may grow only to a given size while it lives: a write beyond it fails
-// as on a full disk (the signal the system sends then is ignored).
-class TFileSizeLimit {
-public:
-    explicit TFileSizeLimit(rlim_t bytes)
-    {
-        getrlimit(RLIMIT_FSIZE, &FSaved);
-        FOldHandler = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = FSaved;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~TFileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &FSaved);
-        std::signal(SIGXFSZ, FOldHandler);
-    }
-
-private:
-    rlimit FSaved{};
-    void (*FOldHandler)(int);
-};
 
 } // namespace oracle

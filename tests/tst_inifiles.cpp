@@ -1,11 +1,13 @@
 #include "settings/IniFiles.h"
 #include "settings/IniText.h"
+#include "tests/FileSizeLimit.h"
 
 #include <QDir>
 #include <QFile>
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
+#include <optional>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -289,6 +291,7 @@ private slots:
         QTest::newRow("read-only folder, writable file") << "read-only folder, writable file" << true;
         QTest::newRow("missing folder") << "missing folder" << false;
         QTest::newRow("folder in place of the file") << "folder in place of the file" << false;
+        QTest::newRow("full disk") << "full disk" << false;
     }
     void writeFailures()
     {
@@ -322,7 +325,13 @@ private slots:
             QDir(QFileInfo(path).path()).entryList(QDir::AllEntries | QDir::Hidden);
 
         TIniFile ini(path);
-        QCOMPARE(failedWrite(ini, "S", "k", "2"), writeError(path));
+        {
+            // A disk with room for the old content only: the new one is a byte longer.
+            std::optional<TFileSizeLimit> fullDisk;
+            if (kind == "full disk")
+                fullDisk.emplace(content.size());
+            QCOMPARE(failedWrite(ini, "S", "k", "22"), writeError(path));
+        }
 
         QCOMPARE(QFile::permissions(path), modeBefore);
         QCOMPARE(QDir(QFileInfo(path).path()).entryList(QDir::AllEntries | QDir::Hidden), entriesBefore);
