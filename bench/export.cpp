@@ -3,6 +3,7 @@
 // file into a temporary folder; BM_ChartPaint/<side>/<N> is the full buffered
 // paint of the same chart, for the ratio (each export is meant to stay within
 // twice that paint). The counter "bytes" is the size of the file written.
+#include "app/PieCharts.h"
 #include "chart/Chart.h"
 #include "chart/Series.h"
 
@@ -16,18 +17,10 @@ namespace {
 // The drawing area: white, no bevel, 4-pixel margins, flat, white slices.
 void Configure(TChart &chart, int side, int parts)
 {
-    chart.SetColor(clWhite);
-    chart.SetBevelOuter(TPanelBevel::bvNone);
-    chart.SetMarginUnits(TMarginUnits::muPixels);
-    chart.SetMarginLeft(4);
-    chart.SetMarginRight(4);
-    chart.Shadow().SetVisible(false);
-    chart.SetView3D(false);
+    SetUpPieChart(chart, clWhite);
     chart.resize(side, side);
     TPieSeries *pie = chart.AddSeries(std::make_unique<TPieSeries>());
-    pie->Marks().SetVisible(false);
-    pie->SetSeriesColor(clWhite);
-    pie->SetColorEachPoint(false);
+    SetUpPieSeries(*pie, false);
     for (int i = 0; i < parts; ++i)
         pie->AddPie(100);
 }

@@ -1,3 +1,4 @@
+#include "app/PieCharts.h"
 #include "chart/Chart.h"
 #include "chart/Series.h"
 #include "platform/Clipboard.h"
@@ -46,20 +47,9 @@ struct TDrawingArea {
 
     TDrawingArea(int width, int height, int parts, int startAngle)
     {
-        Chart.SetColor(clWhite);
-        Chart.SetBevelOuter(TPanelBevel::bvNone);
-        Chart.SetMarginUnits(TMarginUnits::muPixels);
-        Chart.SetMarginLeft(4);
-        Chart.SetMarginRight(4);
-        Chart.Shadow().SetVisible(false);
-        Chart.SetView3D(false);
-        Chart.SetAxisVisible(false);
-        Chart.Legend().SetVisible(false);
-        Chart.Title().SetVisible(false);
+        SetUpPieChart(Chart, clWhite);
         Series = Chart.AddSeries(std::make_unique<TPieSeries>());
-        Series->SetSeriesColor(clWhite);
-        Series->SetColorEachPoint(false);
-        Series->Marks().SetVisible(false);
+        SetUpPieSeries(*Series, false);
         Series->SetRotationAngle(startAngle);
         for (int i = 0; i < parts; ++i)
             Series->AddPie(100);
