@@ -4,6 +4,7 @@
 #include "controls/SpinEdit.h"
 #include "tests/ModalDriver.h"
 
+#include <QDesktopServices>
 #include <QFile>
 #include <QFileDialog>
 #include <QGuiApplication>
@@ -14,12 +15,22 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QUrl>
 #include <memory>
 #include <unistd.h>
 
 // The project file and the file commands, driven through the real dialogs and
 // message boxes; the close sequence with its save prompt and the window-size
 // preferences it writes.
+// Receives the URLs handed to the desktop instead of opening them.
+class TUrlCatcher : public QObject {
+    Q_OBJECT
+public:
+    QList<QUrl> Urls;
+public slots:
+    void Open(const QUrl &url) { Urls << url; }
+};
+
 class TestCommands : public QObject {
     Q_OBJECT
 
@@ -252,6 +263,22 @@ private slots:
         });
         window->ActChartExportAsMetafile->trigger();
         QCOMPARE(seen, QStringList({"Metafile (*.wmf)", "wmf"}));
+    }
+
+    void readmeOpensTheFileAsAUrl()
+    {
+        // The desktop receives the file as a URL, whatever characters its name holds.
+        TUrlCatcher catcher;
+        QDesktopServices::setUrlHandler(QStringLiteral("file"), &catcher, "Open");
+        ReadmeFileName = path(QStringLiteral("a lire $(touch x) ; 'é'.txt"));
+        window->ActAppReadme->trigger();
+        QVERIFY(catcher.Urls.isEmpty()); // a missing file: nothing, and no message
+        QVERIFY(!QApplication::activeModalWidget());
+        writeFile(ReadmeFileName, "texte");
+        window->ActAppReadme->trigger();
+        QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+        QCOMPARE(catcher.Urls, QList<QUrl>({QUrl::fromLocalFile(ReadmeFileName)}));
+        QVERIFY(!QFile::exists(path(QStringLiteral("x"))));
     }
 
     void closeWithoutChangesAsksNothing()
