@@ -13,6 +13,15 @@ int RoundEven(long double v)
     return int(std::llrint(v));
 }
 
+// How close to a half a value computed in double may come and still round
+// as the extended-precision value does.
+constexpr double HalfPixelMargin = 1e-6;
+
+bool NearHalf(double v)
+{
+    return std::abs(v - std::floor(v) - 0.5) < HalfPixelMargin;
+}
+
 } // namespace
 
 TCircledSeries::TCircledSeries() : FShadow([this] { Repaint(); }, true, 3, RGB(160, 160, 160))
@@ -134,6 +143,13 @@ TColor TCircledSeries::ResolveCircleBackColor() const
 
 TPoint TCircledSeries::AngleToPos(double angle, double xRadius, double yRadius) const
 {
+    // For any radius a screen can hold, double precision is off by far less
+    // than HalfPixelMargin: it settles every coordinate not that close to a
+    // half pixel, and extended precision decides the rest.
+    const double x = std::cos(IRotDegree + angle) * xRadius;
+    const double y = std::sin(IRotDegree + angle) * yRadius;
+    if (!NearHalf(x) && !NearHalf(y))
+        return {FCircleXCenter + RoundEven(x), FCircleYCenter - RoundEven(y)};
     const long double theta = static_cast<long double>(IRotDegree) + angle;
     return {FCircleXCenter + RoundEven(std::cos(theta) * xRadius),
             FCircleYCenter - RoundEven(std::sin(theta) * yRadius)};

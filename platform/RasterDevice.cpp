@@ -91,9 +91,25 @@ int FastCeil(double v)
     return i + (v > i ? 1 : 0);
 }
 
+// The ceiling and the floor of v, from one conversion.
+TRun Crossing(double v)
+{
+    v = std::clamp(v, double(-Far), double(Far));
+    const int i = int(v);
+    return {i + (v > i ? 1 : 0), i - (v < i ? 1 : 0)};
+}
+
 TRun Intersect(TRun a, TRun b)
 {
     return {std::max(a.Lo, b.Lo), std::min(a.Hi, b.Hi)};
+}
+
+// Sets the pixels run.Lo..run.Hi of line (nothing when the run is empty).
+// Wedge rows are mostly a few pixels wide: a plain loop beats a call.
+inline void FillRun(uint32_t *line, TRun run, uint32_t pixel)
+{
+    for (int x = run.Lo; x <= run.Hi; ++x)
+        line[x] = pixel;
 }
 
 // The columns of a row on the side of the ray (dirX, dirY) (a direction from
@@ -303,26 +319,69 @@ const TRasterDevice::TEllipseRows &TRasterDevice::EllipseRows(int x1, int y1, in
 
 // Records, per row of the ellipse, the columns a radius from the centre
 // pixel (x0, y0) to (x1, y1) covers; rows are relative to top.
-void TRasterDevice::TraceRadius(TRadiusRuns &runs, int x0, int y0, int x1, int y1, int top, int height)
+void TRasterDevice::TraceRadius(TRay &ray, int x0, int y0, int x1, int y1, int top, int height)
 {
-    runs.First = std::max(std::min(y0, y1) - top, 0);
-    runs.Last = std::min(std::max(y0, y1) - top, height - 1);
-    if (runs.Lo.size() < size_t(height)) {
-        runs.Lo.resize(size_t(height));
-        runs.Hi.resize(size_t(height));
+    ray.RadiusFirst = std::max(std::min(y0, y1) - top, 0);
+    ray.RadiusLast = std::min(std::max(y0, y1) - top, height - 1);
+    if (ray.Lo.size() < size_t(height)) {
+        ray.Lo.resize(size_t(height));
+        ray.Hi.resize(size_t(height));
     }
-    for (int j = runs.First; j <= runs.Last; ++j) {
-        runs.Lo[size_t(j)] = Far;
-        runs.Hi[size_t(j)] = -Far;
-    }
+    // The line visits every row between its ends, each row in one stretch
+    // of columns running one way: a row's run is its first and last column.
+    auto store = [&](int y, int from, int to) {
+        const int j = y - top;
+        if (j < ray.RadiusFirst || j > ray.RadiusLast)
+            return;
+        ray.Lo[size_t(j)] = std::min(from, to);
+        ray.Hi[size_t(j)] = std::max(from, to);
+    };
+    int runY = y0;
+    int runFrom = x0;
+    int runTo = x0;
     const int steps = std::max(std::abs(x1 - x0), std::abs(y1 - y0)) + 1;
     Bresenham(x0, y0, x1, y1, steps, [&](int x, int y) {
-        const int j = y - top;
-        if (j < runs.First || j > runs.Last)
-            return;
-        runs.Lo[size_t(j)] = std::min(runs.Lo[size_t(j)], x);
-        runs.Hi[size_t(j)] = std::max(runs.Hi[size_t(j)], x);
+        if (y != runY) {
+            store(runY, runFrom, runTo);
+            runY = y;
+            runFrom = x;
+        }
+        runTo = x;
     });
+    store(runY, runFrom, runTo);
+}
+
+// Makes ray describe the direction (dx, dy) of the ellipse in (x1, y1, x2,
+// y2), keeping what it already holds for that direction; with radius, its
+// radius is traced. Radii run from the centre pixel to the pixel where the
+// ray leaves the ellipse of the outline pixels' centres, always in that
+// direction, so that two wedges sharing a ray draw the same pixels.
+void TRasterDevice::PrepareRay(TRay &ray, int x1, int y1, int x2, int y2, double dx, double dy, bool radius)
+{
+    const TRect bounds{x1, y1, x2, y2};
+    if (!(ray.Bounds == bounds && ray.X == dx && ray.Y == dy)) {
+        ray.Bounds = bounds;
+        ray.X = dx;
+        ray.Y = dy;
+        ray.Traced = false;
+        ray.SideFirst = 0;
+        ray.SideLast = -1;
+    }
+    const int h = y2 - y1;
+    if (ray.Ceil.size() < size_t(h)) {
+        ray.Ceil.resize(size_t(h));
+        ray.Floor.resize(size_t(h));
+    }
+    if (!radius || ray.Traced)
+        return;
+    const double cx = (x1 + x2) / 2.0;
+    const double cy = (y1 + y2) / 2.0;
+    const double ra = (x2 - x1 - 1) / 2.0;
+    const double rb = (y2 - y1 - 1) / 2.0;
+    const double norm = std::sqrt((ra > 0 ? dx * dx / (ra * ra) : 0) + (rb > 0 ? dy * dy / (rb * rb) : 0));
+    const double t = norm > 0 ? 1.0 / norm : 0;
+    TraceRadius(ray, FastFloor(cx), FastFloor(cy), FastFloor(cx + dx * t), FastFloor(cy + dy * t), y1, h);
+    ray.Traced = true;
 }
 
 // The wedge of the ellipse in (x1, y1, x2, y2) counterclockwise from the ray
@@ -351,27 +410,13 @@ void TRasterDevice::RasterPie(int x1, int y1, int x2, int y2, double sx, double 
     const uint32_t brush = BrushPixel();
     const uint32_t pen = PenPixel();
 
-    // Radii run from the centre pixel to the pixel where the ray leaves the
-    // ellipse of the outline pixels' centres, always in that direction, so
-    // that two wedges sharing a ray draw the same pixels.
-    int radiusCount = 0;
-    if (outline && radii) {
-        const double ra = (x2 - x1 - 1) / 2.0;
-        const double rb = (y2 - y1 - 1) / 2.0;
-        auto trace = [&](TRadiusRuns &runs, double dx, double dy) {
-            const double norm =
-                std::sqrt((ra > 0 ? dx * dx / (ra * ra) : 0) + (rb > 0 ? dy * dy / (rb * rb) : 0));
-            const double t = norm > 0 ? 1.0 / norm : 0;
-            TraceRadius(runs, FastFloor(cx), FastFloor(cy), FastFloor(cx + dx * t), FastFloor(cy + dy * t),
-                        y1, h);
-        };
-        trace(FRadii[0], sx, sy);
-        radiusCount = 1;
-        if (!full) {
-            trace(FRadii[1], ex, ey);
-            radiusCount = 2;
-        }
-    }
+    const bool traced = outline && radii;
+    if (FRays[1].Bounds == TRect{x1, y1, x2, y2} && FRays[1].X == sx && FRays[1].Y == sy)
+        std::swap(FRays[0], FRays[1]);
+    PrepareRay(FRays[0], x1, y1, x2, y2, sx, sy, traced);
+    if (!full)
+        PrepareRay(FRays[1], x1, y1, x2, y2, ex, ey, traced);
+    const int radiusCount = traced ? (full ? 1 : 2) : 0;
 
     // Rows the wedge can reach: between the centre, the two ray ends and the
     // top or bottom of the ellipse when the wedge contains them.
@@ -393,21 +438,50 @@ void TRasterDevice::RasterPie(int x1, int y1, int x2, int y2, double sx, double 
         first = std::max(0, FastFloor(top) - 1);
         last = std::min(h - 1, FastCeil(bottom) + 1);
         for (int r = 0; r < radiusCount; ++r) {
-            first = std::min(first, FRadii[r].First);
-            last = std::max(last, FRadii[r].Last);
+            first = std::min(first, FRays[r].RadiusFirst);
+            last = std::max(last, FRays[r].RadiusLast);
         }
     }
 
     const THalfPlane startSide(sx, sy, cx0);
     const THalfPlane endSide(-ex, -ey, cx0);
+    // Rows and columns outside the clip bounds are dropped here once, so the
+    // runs below are written without further checks.
+    first = std::max(first, FClipY0 - y1);
+    last = std::min(last, FClipY1 - 1 - y1);
+    const TRun clipX{FClipX0, FClipX1 - 1};
+    // A sloping ray's side of a row is where its line crosses the row's
+    // pixel centres; the end ray's crossings are kept for the next wedge.
+    TRay &start = FRays[0];
+    TRay &end = FRays[1];
+    const bool startCached = sy != 0;
+    const bool endCached = !full && ey != 0;
+    const double endSlope = endCached ? ex / ey : 0;
+    if (endCached) {
+        end.SideFirst = first;
+        end.SideLast = last;
+    }
     for (int j = first; j <= last; ++j) {
         const size_t k = size_t(j);
         const int y = y1 + j;
-        TRun parts[2] = {{-Far, Far}, {1, 0}};
+        auto *line = reinterpret_cast<uint32_t *>(FBits + y * FStride);
+        TRun parts[2] = {clipX, {1, 0}};
         if (!full) {
             const double dy = y + 0.5 - cy;
-            const TRun a = startSide.Row(dy);
-            const TRun b = endSide.Row(dy);
+            TRun a;
+            if (startCached && j >= start.SideFirst && j <= start.SideLast)
+                a = sy > 0 ? TRun{start.Ceil[k], Far} : TRun{-Far, start.Floor[k]};
+            else
+                a = startSide.Row(dy);
+            TRun b;
+            if (endCached) {
+                const TRun crossing = Crossing(cx0 + endSlope * dy);
+                end.Ceil[k] = crossing.Lo;
+                end.Floor[k] = crossing.Hi;
+                b = ey > 0 ? TRun{-Far, end.Floor[k]} : TRun{end.Ceil[k], Far};
+            } else {
+                b = endSide.Row(dy);
+            }
             if (!wide) {
                 parts[0] = Intersect(a, b);
             } else if (a.Lo > a.Hi || b.Lo > b.Hi || (a.Hi + 1 >= b.Lo && b.Hi + 1 >= a.Lo)) {
@@ -416,8 +490,9 @@ void TRasterDevice::RasterPie(int x1, int y1, int x2, int y2, double sx, double 
                                          : TRun{std::min(a.Lo, b.Lo), std::max(a.Hi, b.Hi)};
             } else {
                 parts[0] = a;
-                parts[1] = b;
+                parts[1] = Intersect(b, clipX);
             }
+            parts[0] = Intersect(parts[0], clipX);
         }
         const TRun row{rows.Left[k], rows.Right[k]};
         // Rows lie a stride apart, too far for the hardware to guess: fetch
@@ -430,23 +505,17 @@ void TRasterDevice::RasterPie(int x1, int y1, int x2, int y2, double sx, double 
         for (const TRun &part : parts) {
             if (part.Lo > part.Hi)
                 continue;
-            if (fill) {
-                const TRun run = Intersect(part, inner);
-                if (run.Lo <= run.Hi)
-                    HSpan(y, run.Lo, run.Hi, brush);
-            }
+            if (fill)
+                FillRun(line, Intersect(part, inner), brush);
             if (outline) {
                 const TRun left = Intersect(part, {row.Lo, std::min(row.Hi, inner.Lo - 1)});
-                if (left.Lo <= left.Hi)
-                    HSpan(y, left.Lo, left.Hi, pen);
-                const TRun right = Intersect(part, {std::max({row.Lo, inner.Hi + 1, left.Hi + 1}), row.Hi});
-                if (right.Lo <= right.Hi)
-                    HSpan(y, right.Lo, right.Hi, pen);
+                FillRun(line, left, pen);
+                FillRun(line, Intersect(part, {std::max({row.Lo, inner.Hi + 1, left.Hi + 1}), row.Hi}), pen);
             }
         }
         for (int r = 0; r < radiusCount; ++r)
-            if (j >= FRadii[r].First && j <= FRadii[r].Last)
-                HSpan(y, FRadii[r].Lo[k], FRadii[r].Hi[k], pen);
+            if (j >= FRays[r].RadiusFirst && j <= FRays[r].RadiusLast)
+                FillRun(line, Intersect({FRays[r].Lo[k], FRays[r].Hi[k]}, clipX), pen);
     }
 }
 

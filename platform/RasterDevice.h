@@ -51,12 +51,24 @@ private:
         std::vector<int> InnerLeft, InnerRight; // interior (not outline): InnerLeft..InnerRight
     };
 
-    // The columns each row of a radius covers, rows First..Last relative to
-    // the ellipse's top (scratch storage reused from figure to figure).
-    struct TRadiusRuns {
-        int First = 0;
-        int Last = -1;
+    // What a wedge needs of one of its rays, per row of the ellipse (rows
+    // relative to the ellipse's top). Kept from figure to figure: a wedge
+    // that starts on the ray the last one ended on reuses it.
+    struct TRay {
+        TRect Bounds{-1, -1, -1, -1}; // the ellipse's bounding rectangle
+        double X = 0;                 // the direction from the centre, y down
+        double Y = 0;
+        // The radius's columns Lo..Hi on rows RadiusFirst..RadiusLast (when Traced).
+        bool Traced = false;
+        int RadiusFirst = 0;
+        int RadiusLast = -1;
         std::vector<int> Lo, Hi;
+        // Where the ray's line crosses each row of pixel centres, rows
+        // SideFirst..SideLast: the first column at or after it (Ceil) and
+        // the last at or before it (Floor). Not kept for a horizontal ray.
+        int SideFirst = 0;
+        int SideLast = -1;
+        std::vector<int> Ceil, Floor;
     };
 
     bool SimplePen() const;
@@ -70,7 +82,8 @@ private:
     void Plot(int x, int y, uint32_t pixel);
     void Line(int x0, int y0, int x1, int y1, bool lastPixel, uint32_t pixel);
     const TEllipseRows &EllipseRows(int x1, int y1, int x2, int y2);
-    static void TraceRadius(TRadiusRuns &runs, int x0, int y0, int x1, int y1, int top, int height);
+    void PrepareRay(TRay &ray, int x1, int y1, int x2, int y2, double dx, double dy, bool radius);
+    static void TraceRadius(TRay &ray, int x0, int y0, int x1, int y1, int top, int height);
     void RasterPie(int x1, int y1, int x2, int y2, double sx, double sy, double ex, double ey, bool full,
                    bool radii);
     void PathFigure(int x1, int y1, int x2, int y2, const TPoint *start, const TPoint *end, bool pie);
@@ -88,7 +101,7 @@ private:
     std::optional<TRect> FClip;
     TPoint FPos;
     TEllipseRows FRows;
-    TRadiusRuns FRadii[2];
+    TRay FRays[2];   // the start and end rays of the last wedge
     int FClipX0 = 0; // the writable pixels of the current figure: FClipX0..FClipX1 - 1
     int FClipY0 = 0;
     int FClipX1 = 0;
