@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <cwchar>
 #include <numbers>
 
 namespace {
@@ -104,10 +105,21 @@ TRun Intersect(TRun a, TRun b)
     return {std::max(a.Lo, b.Lo), std::min(a.Hi, b.Hi)};
 }
 
+// Pixels are 32-bit words, as wide characters are here: the C library's
+// wide-character fill is its fastest word fill.
+static_assert(sizeof(wchar_t) == sizeof(uint32_t));
+
+// Runs at least this long go to the library fill.
+constexpr int LongRun = 32;
+
 // Sets the pixels run.Lo..run.Hi of line (nothing when the run is empty).
-// Wedge rows are mostly a few pixels wide: a plain loop beats a call.
+// Wedge rows are mostly a few pixels wide: for those a plain loop beats a call.
 inline void FillRun(uint32_t *line, TRun run, uint32_t pixel)
 {
+    if (run.Hi - run.Lo >= LongRun) {
+        std::wmemset(reinterpret_cast<wchar_t *>(line + run.Lo), wchar_t(pixel), size_t(run.Hi - run.Lo + 1));
+        return;
+    }
     for (int x = run.Lo; x <= run.Hi; ++x)
         line[x] = pixel;
 }
@@ -225,8 +237,7 @@ void TRasterDevice::HSpan(int y, int x0, int x1, uint32_t pixel)
     x1 = std::min(x1, FClipX1 - 1);
     if (x0 > x1)
         return;
-    auto *row = reinterpret_cast<uint32_t *>(FBits + y * FStride);
-    std::fill(row + x0, row + x1 + 1, pixel);
+    FillRun(reinterpret_cast<uint32_t *>(FBits + y * FStride), {x0, x1}, pixel);
 }
 
 void TRasterDevice::Plot(int x, int y, uint32_t pixel)
@@ -461,62 +472,80 @@ void TRasterDevice::RasterPie(int x1, int y1, int x2, int y2, double sx, double 
         end.SideFirst = first;
         end.SideLast = last;
     }
-    for (int j = first; j <= last; ++j) {
-        const size_t k = size_t(j);
-        const int y = y1 + j;
-        auto *line = reinterpret_cast<uint32_t *>(FBits + y * FStride);
-        TRun parts[2] = {clipX, {1, 0}};
-        if (!full) {
-            const double dy = y + 0.5 - cy;
-            TRun a;
-            if (startCached && j >= start.SideFirst && j <= start.SideLast)
-                a = sy > 0 ? TRun{start.Ceil[k], Far} : TRun{-Far, start.Floor[k]};
-            else
-                a = startSide.Row(dy);
-            TRun b;
-            if (endCached) {
-                const TRun crossing = Crossing(cx0 + endSlope * dy);
-                end.Ceil[k] = crossing.Lo;
-                end.Floor[k] = crossing.Hi;
-                b = ey > 0 ? TRun{-Far, end.Floor[k]} : TRun{end.Ceil[k], Far};
-            } else {
-                b = endSide.Row(dy);
+    // One pass over the rows; a thin wedge (under half the ellipse, both
+    // rays sloping) takes a path without the cases it cannot meet.
+    auto pass = [&](auto thin) {
+        for (int j = first; j <= last; ++j) {
+            const size_t k = size_t(j);
+            const int y = y1 + j;
+            auto *line = reinterpret_cast<uint32_t *>(FBits + y * FStride);
+            TRun parts[2] = {clipX, {1, 0}};
+            if (thin || !full) {
+                const double dy = y + 0.5 - cy;
+                TRun a;
+                if ((thin || startCached) && j >= start.SideFirst && j <= start.SideLast)
+                    a = sy > 0 ? TRun{start.Ceil[k], Far} : TRun{-Far, start.Floor[k]};
+                else
+                    a = startSide.Row(dy);
+                TRun b;
+                if (thin || endCached) {
+                    const TRun crossing = Crossing(cx0 + endSlope * dy);
+                    end.Ceil[k] = crossing.Lo;
+                    end.Floor[k] = crossing.Hi;
+                    b = ey > 0 ? TRun{-Far, crossing.Hi} : TRun{crossing.Lo, Far};
+                } else {
+                    b = endSide.Row(dy);
+                }
+                if (thin || !wide) {
+                    parts[0] = Intersect(a, b);
+                } else if (a.Lo > a.Hi || b.Lo > b.Hi || (a.Hi + 1 >= b.Lo && b.Hi + 1 >= a.Lo)) {
+                    parts[0] = a.Lo > a.Hi   ? b
+                               : b.Lo > b.Hi ? a
+                                             : TRun{std::min(a.Lo, b.Lo), std::max(a.Hi, b.Hi)};
+                } else {
+                    parts[0] = a;
+                    parts[1] = Intersect(b, clipX);
+                }
+                parts[0] = Intersect(parts[0], clipX);
             }
-            if (!wide) {
-                parts[0] = Intersect(a, b);
-            } else if (a.Lo > a.Hi || b.Lo > b.Hi || (a.Hi + 1 >= b.Lo && b.Hi + 1 >= a.Lo)) {
-                parts[0] = a.Lo > a.Hi   ? b
-                           : b.Lo > b.Hi ? a
-                                         : TRun{std::min(a.Lo, b.Lo), std::max(a.Hi, b.Hi)};
-            } else {
-                parts[0] = a;
-                parts[1] = Intersect(b, clipX);
+            const TRun row{rows.Left[k], rows.Right[k]};
+            // Rows lie a stride apart, too far for the hardware to guess:
+            // fetch the wedge's pixels a few rows ahead while this row is written.
+            if (y + PrefetchRows < FClipY1) {
+                const int column = std::clamp(std::max(parts[0].Lo, row.Lo), FClipX0, FClipX1 - 1);
+                __builtin_prefetch(FBits + (y + PrefetchRows) * FStride + column * 4, 1, 0);
             }
-            parts[0] = Intersect(parts[0], clipX);
-        }
-        const TRun row{rows.Left[k], rows.Right[k]};
-        // Rows lie a stride apart, too far for the hardware to guess: fetch
-        // the wedge's pixels a few rows ahead while this row is written.
-        if (y + PrefetchRows < FClipY1) {
-            const int column = std::clamp(std::max(parts[0].Lo, row.Lo), FClipX0, FClipX1 - 1);
-            __builtin_prefetch(FBits + (y + PrefetchRows) * FStride + column * 4, 1, 0);
-        }
-        const TRun inner = outline ? TRun{rows.InnerLeft[k], rows.InnerRight[k]} : row;
-        for (const TRun &part : parts) {
-            if (part.Lo > part.Hi)
-                continue;
-            if (fill)
-                FillRun(line, Intersect(part, inner), brush);
-            if (outline) {
-                const TRun left = Intersect(part, {row.Lo, std::min(row.Hi, inner.Lo - 1)});
-                FillRun(line, left, pen);
-                FillRun(line, Intersect(part, {std::max({row.Lo, inner.Hi + 1, left.Hi + 1}), row.Hi}), pen);
+            const TRun inner = outline ? TRun{rows.InnerLeft[k], rows.InnerRight[k]} : row;
+            for (const TRun &part : parts) {
+                if (part.Lo > part.Hi)
+                    continue;
+                if (part.Lo >= inner.Lo && part.Hi <= inner.Hi) {
+                    // Inside the outline: the common case.
+                    if (fill)
+                        FillRun(line, part, brush);
+                } else {
+                    if (fill)
+                        FillRun(line, Intersect(part, inner), brush);
+                    if (outline) {
+                        const TRun left = Intersect(part, {row.Lo, std::min(row.Hi, inner.Lo - 1)});
+                        FillRun(line, left, pen);
+                        FillRun(line,
+                                Intersect(part, {std::max({row.Lo, inner.Hi + 1, left.Hi + 1}), row.Hi}),
+                                pen);
+                    }
+                }
+                if (thin)
+                    break;
             }
+            for (int r = 0; r < radiusCount; ++r)
+                if (j >= FRays[r].RadiusFirst && j <= FRays[r].RadiusLast)
+                    FillRun(line, Intersect({FRays[r].Lo[k], FRays[r].Hi[k]}, clipX), pen);
         }
-        for (int r = 0; r < radiusCount; ++r)
-            if (j >= FRays[r].RadiusFirst && j <= FRays[r].RadiusLast)
-                FillRun(line, Intersect({FRays[r].Lo[k], FRays[r].Hi[k]}, clipX), pen);
-    }
+    };
+    if (!full && !wide && startCached && endCached)
+        pass(std::true_type());
+    else
+        pass(std::false_type());
 }
 
 void TRasterDevice::BeginPainter(QPainter &painter) const
