@@ -328,12 +328,19 @@ void TPieSeries::PaintValue(int index)
 void TPieSeries::PaintSliceShape(int index)
 {
     const TPieAngle &a = FAngles[size_t(index)];
+    if (IEnds.size() < FAngles.size())
+        IEnds.resize(FAngles.size());
+    auto known = [&](const TSliceEnd &end, double angle) {
+        return end.Angle == angle && end.RotDegree == RotDegree() && end.Rect == FCircleRect;
+    };
     // A slice starts where the one before it ended: reuse that point.
-    const bool follows = index > 0 && IPrevEnd.Angle == a.StartAngle && IPrevEnd.RotDegree == RotDegree() &&
-                         IPrevEnd.Rect == FCircleRect;
-    const TPoint p0 = follows ? IPrevEnd.Pos : AngleToPos(a.StartAngle, FXRadius, FYRadius);
-    const TPoint p1 = AngleToPos(a.EndAngle, FXRadius, FYRadius);
-    IPrevEnd = {a.EndAngle, RotDegree(), FCircleRect, p1};
+    const TSliceEnd *before = index > 0 ? &IEnds[size_t(index - 1)] : nullptr;
+    const TPoint p0 =
+        before && known(*before, a.StartAngle) ? before->Pos : AngleToPos(a.StartAngle, FXRadius, FYRadius);
+    TSliceEnd &end = IEnds[size_t(index)];
+    if (!known(end, a.EndAngle))
+        end = {a.EndAngle, RotDegree(), FCircleRect, AngleToPos(a.EndAngle, FXRadius, FYRadius)};
+    const TPoint p1 = end.Pos;
     if (p0 == p1 && Count() != 1 && a.EndAngle - a.StartAngle <= 1.0)
         return;
     FParent->Canvas().Pie(FCircleRect.Left, FCircleRect.Top, FCircleRect.Right, FCircleRect.Bottom, p0.X,

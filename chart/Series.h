@@ -127,11 +127,13 @@ private:
     bool FUsePatterns = false;
     std::vector<TPieAngle> FAngles;
     TRect IOldChartRect;
-    // The end point of the slice painted last, with what it was computed from.
-    struct {
+    // A slice's end point as last computed, with what it was computed from.
+    struct TSliceEnd {
         double Angle = -1;
         double RotDegree = 0;
         TRect Rect;
         TPoint Pos;
-    } IPrevEnd;
+    };
+    // The end point of every slice, kept from paint to paint.
+    std::vector<TSliceEnd> IEnds;
 };

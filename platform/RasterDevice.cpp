@@ -75,7 +75,6 @@ struct TRun {
 };
 
 constexpr int Far = 1 << 29;
-constexpr int PrefetchRows = 8;
 
 // Floor and ceiling for values well inside the int range, without a libm call.
 int FastFloor(double v)
@@ -509,12 +508,6 @@ void TRasterDevice::RasterPie(int x1, int y1, int x2, int y2, double sx, double 
                 parts[0] = Intersect(parts[0], clipX);
             }
             const TRun row{rows.Left[k], rows.Right[k]};
-            // Rows lie a stride apart, too far for the hardware to guess:
-            // fetch the wedge's pixels a few rows ahead while this row is written.
-            if (y + PrefetchRows < FClipY1) {
-                const int column = std::clamp(std::max(parts[0].Lo, row.Lo), FClipX0, FClipX1 - 1);
-                __builtin_prefetch(FBits + (y + PrefetchRows) * FStride + column * 4, 1, 0);
-            }
             const TRun inner = outline ? TRun{rows.InnerLeft[k], rows.InnerRight[k]} : row;
             for (const TRun &part : parts) {
                 if (part.Lo > part.Hi)
