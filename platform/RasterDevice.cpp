@@ -405,9 +405,13 @@ void TRasterDevice::RasterPie(int x1, int y1, int x2, int y2, double sx, double 
 {
     const TEllipseRows &rows = EllipseRows(x1, y1, x2, y2);
     const int h = y2 - y1;
-    const double cx = (x1 + x2) / 2.0;
-    const double cy = (y1 + y2) / 2.0;
-    const double cx0 = cx - 0.5;
+    // The wedge's sides start at the centre pixel's centre, where its radii
+    // start: a wedge's fill then stays on its own side of the radii drawn
+    // before it, also near the centre, where the rays of many thin wedges run
+    // closer than a pixel (from the exact centre, the fills of later wedges
+    // would cover the earlier radii there and leave a white hole).
+    const double apexY = std::floor((y1 + y2) / 2.0) + 0.5;
+    const double cx0 = std::floor((x1 + x2) / 2.0);
     const double cross = sy * ex - sx * ey;
     const bool wide = cross < 0; // the wedge spans more than half the ellipse
     auto inside = [&](double dx, double dy) {
@@ -480,7 +484,7 @@ void TRasterDevice::RasterPie(int x1, int y1, int x2, int y2, double sx, double 
             auto *line = reinterpret_cast<uint32_t *>(FBits + y * FStride);
             TRun parts[2] = {clipX, {1, 0}};
             if (thin || !full) {
-                const double dy = y + 0.5 - cy;
+                const double dy = y + 0.5 - apexY;
                 TRun a;
                 if ((thin || startCached) && j >= start.SideFirst && j <= start.SideLast)
                     a = sy > 0 ? TRun{start.Ceil[k], Far} : TRun{-Far, start.Floor[k]};

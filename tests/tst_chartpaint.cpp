@@ -139,6 +139,33 @@ private slots:
         QVERIFY(BlackNear(image, Polar(180, 119.5)));
     }
 
+    // Near the centre the radii of many slices run closer than a pixel: the
+    // drawing area must be solid black there, with no slice's fill showing.
+    void manySlicesMeetInBlack_data()
+    {
+        QTest::addColumn<int>("side");
+        QTest::addColumn<int>("rotation");
+        QTest::newRow("649") << 649 << 0;
+        QTest::newRow("650, turned") << 650 << 37;
+        QTest::newRow("2000") << 2000 << 0;
+    }
+    void manySlicesMeetInBlack()
+    {
+        QFETCH(int, side);
+        QFETCH(int, rotation);
+        TChart chart;
+        Configure(chart, true, side, 1000)->SetRotationAngle(rotation);
+        const QImage image = Render(chart);
+        const int centre = side / 2;
+        int white = 0;
+        for (int y = centre - 40; y <= centre + 40; ++y)
+            for (int x = centre - 40; x <= centre + 40; ++x)
+                if ((x - centre) * (x - centre) + (y - centre) * (y - centre) <= 40 * 40 &&
+                    qGray(image.pixel(x, y)) > 128)
+                    ++white;
+        QCOMPARE(white, 0);
+    }
+
     void previewColours_data()
     {
         QTest::addColumn<int>("slice");
