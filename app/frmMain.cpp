@@ -62,7 +62,10 @@ TfmMain::TfmMain(QWidget *parent) : QMainWindow(parent)
         FDpi = qRound(screen->logicalDotsPerInchY());
 
     setWindowTitle(QStringLiteral("Tranchel"));
-    setWindowIcon(QIcon(QStringLiteral(":/icons/tranchel.png")));
+    QIcon icon;
+    for (const char *size : {"-16", "-32", "-48", ""})
+        icon.addFile(QStringLiteral(":/icons/tranchel%1.png").arg(QLatin1String(size)));
+    setWindowIcon(icon);
     setFont(WindowFont());
     QPalette pal = palette();
     pal.setColor(QPalette::Window, pal.color(QPalette::Button));
@@ -123,9 +126,7 @@ void TfmMain::CreateActions()
 {
     ActionList1 = new TActionList(this);
     auto add = [this](const QString &caption, int picture, void (TfmMain::*handler)()) {
-        const QIcon icon = picture >= 0
-                               ? QIcon(QStringLiteral(":/images/%1.png").arg(picture, 2, 10, QChar(u'0')))
-                               : QIcon();
+        const QIcon icon = picture >= 0 ? ImageList1[picture] : QIcon();
         std::function<void()> run;
         if (handler)
             run = [this, handler] { (this->*handler)(); };
