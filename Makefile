@@ -10,6 +10,9 @@ JOBS        ?= $(shell nproc)
 # permissions, and the tests of read-only files and folders must see them.
 TEST_USER   ?= tranchel-test
 FUZZ_SECONDS ?= 20
+# Compiler cache hits across clones of the project in other folders.
+export CCACHE_BASEDIR := $(CURDIR)
+export CCACHE_NOHASHDIR := 1
 
 .PHONY: all deps build run test test-sanitize test-fuzz fuzz-build bench fuzz clean
 
