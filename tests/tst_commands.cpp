@@ -3,6 +3,7 @@
 #include "chart/Series.h"
 #include "controls/SpinEdit.h"
 #include "tests/ModalDriver.h"
+#include "tests/TestFiles.h"
 
 #include <QDesktopServices>
 #include <QFile>
@@ -38,18 +39,6 @@ class TestCommands : public QObject {
     std::unique_ptr<QTemporaryDir> dir;
 
     QString path(const QString &name) const { return dir->filePath(name); }
-
-    static void writeFile(const QString &fileName, const QByteArray &content)
-    {
-        QFile file(fileName);
-        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        file.write(content);
-    }
-    static QByteArray readFile(const QString &fileName)
-    {
-        QFile file(fileName);
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    }
 
     // Types a name into the file dialog on screen and accepts it.
     static void chooseFile(QWidget *modal, const QString &fileName)
@@ -121,7 +110,7 @@ private slots:
         window->ActFileSaveAs->trigger();
         // The default extension is appended to a name typed without one.
         const QString saved = file + QStringLiteral(".dat");
-        QCOMPARE(readFile(saved), QByteArray("[CircleValues]\nPartsCount=12\nRotationAngle=45\n"));
+        QCOMPARE(ReadFileBytes(saved), QByteArray("[CircleValues]\nPartsCount=12\nRotationAngle=45\n"));
         QCOMPARE(CurrentProjectFile, saved);
         QVERIFY(!ValuesModified);
 
@@ -139,12 +128,13 @@ private slots:
     void saveKeepsOtherSections()
     {
         const QString file = path(QStringLiteral("autre.dat"));
-        writeFile(file, "; notes\n[Autre]\nCle=1\n[circlevalues]\npartscount=4\nExtra=x\n");
+        WriteFileBytes(file, "; notes\n[Autre]\nCle=1\n[circlevalues]\npartscount=4\nExtra=x\n");
         window->LoadProject(file);
         window->seChartPartsCount->SetValue(6);
         window->ActFileSave->trigger();
-        QCOMPARE(readFile(file), QByteArray("; notes\n[Autre]\nCle=1\n[circlevalues]\nPartsCount=6\nExtra=x\n"
-                                            "RotationAngle=0\n"));
+        QCOMPARE(ReadFileBytes(file),
+                 QByteArray("; notes\n[Autre]\nCle=1\n[circlevalues]\nPartsCount=6\nExtra=x\n"
+                            "RotationAngle=0\n"));
     }
 
     void loadClampsAndDefaults_data()
@@ -167,7 +157,7 @@ private slots:
         QFETCH(int, count);
         QFETCH(int, angle);
         const QString file = path(QStringLiteral("p.dat"));
-        writeFile(file, content);
+        WriteFileBytes(file, content);
         modify();
         window->LoadProject(file);
         QCOMPARE(window->seChartPartsCount->Value(), count);
@@ -181,7 +171,7 @@ private slots:
     void loadingEqualValuesFiresNothing()
     {
         const QString file = path(QStringLiteral("same.dat"));
-        writeFile(file, "[CircleValues]\nPartsCount=10\nRotationAngle=0\n");
+        WriteFileBytes(file, "[CircleValues]\nPartsCount=10\nRotationAngle=0\n");
         QSignalSpy counts(window->seChartPartsCount, &TSpinEdit::Change);
         QSignalSpy angles(window->seChartRotationAngle, &TSpinEdit::Change);
         window->LoadProject(file);
@@ -227,7 +217,7 @@ private slots:
         if (geteuid() == 0)
             QSKIP("root writes to read-only files");
         const QString file = path(QStringLiteral("ro.dat"));
-        writeFile(file, "[CircleValues]\nPartsCount=4\n");
+        WriteFileBytes(file, "[CircleValues]\nPartsCount=4\n");
         QFile::setPermissions(file, QFile::ReadOwner);
         CurrentProjectFile = file;
         modify();
@@ -239,7 +229,7 @@ private slots:
         window->ActFileSave->trigger();
         QCOMPARE(message, QStringLiteral("Impossible d'écrire dans %1.").arg(file));
         QVERIFY(ValuesModified);
-        QCOMPARE(readFile(file), QByteArray("[CircleValues]\nPartsCount=4\n"));
+        QCOMPARE(ReadFileBytes(file), QByteArray("[CircleValues]\nPartsCount=4\n"));
     }
 
     void exportProposesTheProjectFile()
@@ -274,7 +264,7 @@ private slots:
         window->ActAppReadme->trigger();
         QVERIFY(catcher.Urls.isEmpty()); // a missing file: nothing, and no message
         QVERIFY(!QApplication::activeModalWidget());
-        writeFile(ReadmeFileName, "texte");
+        WriteFileBytes(ReadmeFileName, "texte");
         window->ActAppReadme->trigger();
         QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
         QCOMPARE(catcher.Urls, QList<QUrl>({QUrl::fromLocalFile(ReadmeFileName)}));
@@ -285,7 +275,7 @@ private slots:
     {
         QVERIFY(window->close());
         // Test first, then MainForm with the height before the width.
-        const QByteArray prefs = readFile(PrefsFileName);
+        const QByteArray prefs = ReadFileBytes(PrefsFileName);
         QCOMPARE(prefs, QStringLiteral("[Test]\nCanWrite=1\n[MainForm]\nFormHeight=%1\nFormWidth=%2\n")
                             .arg(SavedFormHeight)
                             .arg(SavedFormWidth)
@@ -389,10 +379,10 @@ private slots:
     {
         if (geteuid() == 0)
             QSKIP("root writes to read-only files");
-        writeFile(PrefsFileName, "[MainForm]\nFormHeight=300\n");
+        WriteFileBytes(PrefsFileName, "[MainForm]\nFormHeight=300\n");
         QFile::setPermissions(PrefsFileName, QFile::ReadOwner);
         QVERIFY(window->close()); // no message box: the close goes through
-        QCOMPARE(readFile(PrefsFileName), QByteArray("[MainForm]\nFormHeight=300\n"));
+        QCOMPARE(ReadFileBytes(PrefsFileName), QByteArray("[MainForm]\nFormHeight=300\n"));
     }
 
     void savedSizeIsApplied_data()
@@ -408,7 +398,7 @@ private slots:
         QFETCH(QByteArray, content);
         QFETCH(QSize, outer);
         window.reset();
-        writeFile(QCoreApplication::applicationFilePath() + QStringLiteral(".ini"), content);
+        WriteFileBytes(QCoreApplication::applicationFilePath() + QStringLiteral(".ini"), content);
         newWindow();
         QCOMPARE(window->frameGeometry().size(), outer);
         // The first show ran the resize rule on the applied size.

@@ -1,5 +1,6 @@
 #include "platform/Exceptions.h"
 #include "platform/FileWriter.h"
+#include "tests/TestFiles.h"
 #include "tst_export_oracles.h"
 
 #include <QDir>
@@ -9,19 +10,6 @@
 #include <unistd.h>
 
 namespace {
-
-QByteArray ReadAll(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void WriteRaw(const QString &path, const QByteArray &data)
-{
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    QCOMPARE(f.write(data), data.size());
-}
 
 // The message the writer throws, or an empty string when it succeeds.
 QString MessageOf(const QString &path, const QByteArray &data)
@@ -46,7 +34,7 @@ private slots:
         QTemporaryDir dir;
         const QString path = dir.filePath("a.bmp");
         WriteWholeFile(path, "abc");
-        QCOMPARE(ReadAll(path), QByteArray("abc"));
+        QCOMPARE(ReadFileBytes(path), QByteArray("abc"));
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"a.bmp"});
     }
 
@@ -54,9 +42,9 @@ private slots:
     {
         QTemporaryDir dir;
         const QString path = dir.filePath("a.wmf");
-        WriteRaw(path, QByteArray(5000, 'x'));
+        WriteFileBytes(path, QByteArray(5000, 'x'));
         WriteWholeFile(path, "short");
-        QCOMPARE(ReadAll(path), QByteArray("short"));
+        QCOMPARE(ReadFileBytes(path), QByteArray("short"));
     }
 
     void cannotCreate_data()
@@ -98,12 +86,12 @@ private slots:
             QSKIP("root writes over read-only files");
         QTemporaryDir dir;
         const QString path = dir.filePath("a.bmp");
-        WriteRaw(path, "old");
+        WriteFileBytes(path, "old");
         QVERIFY(QFile::setPermissions(path, QFile::ReadOwner));
         const QString message = MessageOf(path, "new");
         QVERIFY2(message.startsWith(QString("Impossible de créer le fichier \"%1\". ").arg(path)),
                  qPrintable(message));
-        QCOMPARE(ReadAll(path), QByteArray("old"));
+        QCOMPARE(ReadFileBytes(path), QByteArray("old"));
     }
 
     // A disk that fills part-way: the old file stays whole and no partial or
@@ -112,14 +100,14 @@ private slots:
     {
         QTemporaryDir dir;
         const QString path = dir.filePath("a.bmp");
-        WriteRaw(path, "old");
+        WriteFileBytes(path, "old");
         QString message;
         {
             TFileSizeLimit limit(100000);
             message = MessageOf(path, QByteArray(248058, 'p'));
         }
         QCOMPARE(message, WriteError);
-        QCOMPARE(ReadAll(path), QByteArray("old"));
+        QCOMPARE(ReadFileBytes(path), QByteArray("old"));
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"a.bmp"});
     }
 

@@ -1,6 +1,7 @@
 #include "settings/IniFiles.h"
 #include "settings/IniText.h"
 #include "tests/FileSizeLimit.h"
+#include "tests/TestFiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -13,19 +14,6 @@
 #include <unistd.h>
 
 namespace {
-
-QByteArray readAll(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void writeAll(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QCOMPARE(file.write(bytes), bytes.size());
-}
 
 // The bytes of a literal, NULs included.
 template <qsizetype N> QByteArray bytes(const char (&text)[N])
@@ -105,7 +93,7 @@ private slots:
         QTemporaryDir dir;
         const QString path = dir.filePath("project.dat");
         if (!content.isNull())
-            writeAll(path, content);
+            WriteFileBytes(path, content);
         const TIniFile ini(path);
         QCOMPARE(ini.ReadInteger("CircleValues", "PartsCount", 10), expected);
         QCOMPARE(QFile::exists(path), !content.isNull());
@@ -163,7 +151,7 @@ private slots:
         QFETCH(QString, expected);
         QTemporaryDir dir;
         const QString path = dir.filePath("a.ini");
-        writeAll(path, content);
+        WriteFileBytes(path, content);
         QCOMPARE(TIniFile(path).ReadString("S", "k", "default"), expected);
     }
 
@@ -173,7 +161,7 @@ private slots:
         QTemporaryDir dir;
         const QString path = dir.filePath("huge.ini");
         const QByteArray huge(10 * 1024 * 1024, 'x');
-        writeAll(path, "[S]\n" + huge + "\nlong=" + huge + "\n" + huge + "=1\nk=7\n");
+        WriteFileBytes(path, "[S]\n" + huge + "\nlong=" + huge + "\n" + huge + "=1\nk=7\n");
         const TIniFile ini(path);
         QCOMPARE(ini.ReadInteger("S", "k", 0), 7);
         QCOMPARE(ini.ReadString("S", "long", ""), QString(kIniMaxValueLength, u'x'));
@@ -240,9 +228,9 @@ private slots:
         QTemporaryDir dir;
         const QString path = dir.filePath("a.ini");
         if (!before.isNull())
-            writeAll(path, before);
+            WriteFileBytes(path, before);
         TIniFile(path).WriteString(section, key, "v");
-        QCOMPARE(readAll(path), after);
+        QCOMPARE(ReadFileBytes(path), after);
         QCOMPARE(TIniFile(path).ReadString(section, key, "default"), "v");
     }
 
@@ -262,7 +250,7 @@ private slots:
             ini.WriteBool("Test", "Other", false);
             QCOMPARE(ini.FileName(), path);
         }
-        QCOMPARE(readAll(path),
+        QCOMPARE(ReadFileBytes(path),
                  QByteArray("[Test]\nCanWrite=1\nOther=0\n[MainForm]\nFormHeight=480\nFormWidth=-5\n"));
         const TIniFile reader(path);
         QCOMPARE(reader.ReadInteger("mainform", "formwidth", 300), -5);
@@ -273,7 +261,7 @@ private slots:
     {
         QTemporaryDir dir;
         const QString path = dir.filePath("a.ini");
-        writeAll(path, "[S]\nk=1\n");
+        WriteFileBytes(path, "[S]\nk=1\n");
         const auto mode = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup;
         QVERIFY(QFile::setPermissions(path, mode));
         TIniFile(path).WriteInteger("S", "k", 2);
@@ -305,7 +293,7 @@ private slots:
         QString path = folder + "/a.ini";
         const QByteArray content("[S]\nk=1\n");
         if (kind != "read-only folder, new file" && kind != "missing folder")
-            writeAll(path, content);
+            WriteFileBytes(path, content);
         if (kind == "read-only file")
             QVERIFY(QFile::setPermissions(path, QFile::ReadOwner));
         if (kind == "unreadable file")
@@ -337,7 +325,7 @@ private slots:
         QCOMPARE(QDir(QFileInfo(path).path()).entryList(QDir::AllEntries | QDir::Hidden), entriesBefore);
         if (QFileInfo(path).isFile()) {
             QVERIFY(QFile::setPermissions(path, QFile::ReadOwner));
-            QCOMPARE(readAll(path), content);
+            QCOMPARE(ReadFileBytes(path), content);
         }
     }
 
@@ -383,10 +371,10 @@ private slots:
         QFETCH(QString, value);
         QTemporaryDir dir;
         const QString path = dir.filePath("a.ini");
-        writeAll(path, "[S]\nk=1\n");
+        WriteFileBytes(path, "[S]\nk=1\n");
         TIniFile ini(path);
         QCOMPARE(failedWrite(ini, section, key, value), writeError(path));
-        QCOMPARE(readAll(path), QByteArray("[S]\nk=1\n"));
+        QCOMPARE(ReadFileBytes(path), QByteArray("[S]\nk=1\n"));
     }
 };
 
