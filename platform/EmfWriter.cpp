@@ -31,22 +31,9 @@ enum : uint32_t {
     EMR_BITBLT = 76,
 };
 
-constexpr uint32_t PATCOPY = 0x00F00021;
 constexpr uint32_t WHITE_BRUSH = 0x80000000; // stock objects: no table slot
 constexpr uint32_t BLACK_PEN = 0x80000007;
 constexpr int HeaderSize = 108;
-
-std::pair<uint32_t, uint32_t> BrushCode(TBrushStyle style)
-{
-    switch (style) {
-    case TBrushStyle::bsSolid:
-        return {0, 0};
-    case TBrushStyle::bsClear:
-        return {1, 0};
-    default: // hatches, in the order HS_HORIZONTAL ... HS_DIAGCROSS
-        return {2, uint32_t(int(style) - int(TBrushStyle::bsHorizontal))};
-    }
-}
 
 // Handles in the records are table slots + 1: index 0 is the metafile itself.
 class TEmfSink : public TMetafileSink {
@@ -68,7 +55,7 @@ public:
     }
     void CreateBrush(int slot, const TDeviceBrush &brush) override
     {
-        const auto [style, hatch] = BrushCode(brush.Style);
+        const auto [style, hatch] = LogBrushCode(brush.Style);
         Record(EMR_CREATEBRUSHINDIRECT, {slot + 1, style, brush.Color, hatch});
     }
     void SelectObject(int slot) override { Record(EMR_SELECTOBJECT, {slot + 1}); }

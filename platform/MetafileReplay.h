@@ -3,7 +3,26 @@
 #include "platform/MetafileRecord.h"
 
 #include <array>
+#include <cstdint>
+#include <utility>
 #include <vector>
+
+// The raster operation that paints the current brush (a rectangle fill).
+constexpr uint32_t PATCOPY = 0x00F00021;
+
+// A brush's LOGBRUSH style and hatch, as both metafile formats store them:
+// solid 0, hollow 1, or hatched 2 with HS_HORIZONTAL ... HS_DIAGCROSS.
+constexpr std::pair<uint32_t, uint32_t> LogBrushCode(TBrushStyle style)
+{
+    switch (style) {
+    case TBrushStyle::bsSolid:
+        return {0, 0};
+    case TBrushStyle::bsClear:
+        return {1, 0};
+    default:
+        return {2, uint32_t(int(style) - int(TBrushStyle::bsHorizontal))};
+    }
+}
 
 // What a metafile format writes for one recording, call by call. Object slots
 // are those of a player's object table: a created object takes the lowest free

@@ -37,26 +37,12 @@ enum : uint16_t {
 };
 
 constexpr uint16_t MM_ANISOTROPIC = 8;
-constexpr uint32_t PATCOPY = 0x00F00021;
 constexpr int HeaderWords = 9;
 
 uint16_t PenStyleCode(TPenStyle style)
 {
     return uint16_t(style);
 } // PS_SOLID 0 ... PS_INSIDEFRAME 6
-
-// LogBrush style and hatch.
-std::pair<uint16_t, uint16_t> BrushCode(TBrushStyle style)
-{
-    switch (style) {
-    case TBrushStyle::bsSolid:
-        return {0, 0};
-    case TBrushStyle::bsClear:
-        return {1, 0};
-    default: // hatches, in the order HS_HORIZONTAL ... HS_DIAGCROSS
-        return {2, uint16_t(int(style) - int(TBrushStyle::bsHorizontal))};
-    }
-}
 
 // A coordinate or size of a record: a signed 16-bit value.
 int C(int value)
@@ -103,8 +89,9 @@ public:
     }
     void CreateBrush(int, const TDeviceBrush &brush) override
     {
-        const auto [style, hatch] = BrushCode(brush.Style);
-        Record(META_CREATEBRUSHINDIRECT, {style, int(brush.Color & 0xFFFF), int(brush.Color >> 16), hatch});
+        const auto [style, hatch] = LogBrushCode(brush.Style);
+        Record(META_CREATEBRUSHINDIRECT,
+               {int(style), int(brush.Color & 0xFFFF), int(brush.Color >> 16), int(hatch)});
     }
     void SelectObject(int slot) override { Record(META_SELECTOBJECT, {slot}); }
     void DeleteObject(int slot) override { Record(META_DELETEOBJECT, {slot}); }
