@@ -76,26 +76,26 @@ void TMetafileRecorder::SetBkMode(TBkMode mode)
     FRecording.Records.push_back(record);
 }
 
-void TMetafileRecorder::SetBkColor(TRgb color)
+// Records a colour setting only when it changes the context's state.
+void TMetafileRecorder::RecordColor(TRgb &current, TRgb color, TMetaRecord::Kind kind)
 {
-    if (color == FBkColor)
+    if (color == current)
         return;
-    FBkColor = color;
+    current = color;
     TMetaRecord record;
-    record.Type = TMetaRecord::Kind::SetBkColor;
+    record.Type = kind;
     record.Color = color;
     FRecording.Records.push_back(record);
 }
 
+void TMetafileRecorder::SetBkColor(TRgb color)
+{
+    RecordColor(FBkColor, color, TMetaRecord::Kind::SetBkColor);
+}
+
 void TMetafileRecorder::SetTextColor(TRgb color)
 {
-    if (color == FTextColor)
-        return;
-    FTextColor = color;
-    TMetaRecord record;
-    record.Type = TMetaRecord::Kind::SetTextColor;
-    record.Color = color;
-    FRecording.Records.push_back(record);
+    RecordColor(FTextColor, color, TMetaRecord::Kind::SetTextColor);
 }
 
 void TMetafileRecorder::Figure(TMetaRecord::Kind kind, std::initializer_list<int> coords)

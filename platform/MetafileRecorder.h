@@ -44,6 +44,7 @@ public:
 private:
     int NewHandle();
     void ReplaceObject(int &current, TMetaRecord &&create);
+    void RecordColor(TRgb &current, TRgb color, TMetaRecord::Kind kind);
     void Figure(TMetaRecord::Kind kind, std::initializer_list<int> coords);
     void Points(TMetaRecord::Kind kind, const TPoint *points, int count);
 
