@@ -67,8 +67,9 @@ void TCustomChartPanel::DrawToMetaCanvas(TMetafileRecorder &Canvas, const TRect 
 
 void TCustomChartPanel::SaveToBitmapFile(const QString &FileName)
 {
-    const QImage bitmap = ChartCreateBitmap(clWhite, GetRectangle());
-    WriteWholeFile(FileName, BmpFileBytes(bitmap, BmpDepthForScreen(ScreenMetrics().BitsPerPixel)));
+    const TBmpFile file(ChartCreateBitmap(clWhite, GetRectangle()),
+                        BmpDepthForScreen(ScreenMetrics().BitsPerPixel));
+    WriteWholeFile(FileName, [&file](const TByteSink &sink) { file.Write(sink); });
 }
 
 void TCustomChartPanel::SaveToMetafile(const QString &FileName)

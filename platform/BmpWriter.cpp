@@ -3,6 +3,7 @@
 #include "platform/Exceptions.h"
 
 #include <QtEndian>
+#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -52,44 +53,58 @@ int BmpDepthForScreen(int screenBitsPerPixel)
     return screenBitsPerPixel == 24 ? 24 : 32;
 }
 
+TBmpFile::TBmpFile(const QImage &image, int bitsPerPixel)
+    : FImage(image.format() == QImage::Format_RGB32 ? image : image.convertToFormat(QImage::Format_RGB32)),
+      FBitsPerPixel(bitsPerPixel == 16 || bitsPerPixel == 24 ? bitsPerPixel : 32)
+{
+    if (FImage.isNull() && !image.isNull())
+        throw EOSError();
+    FStride = (qint64(FImage.width()) * FBitsPerPixel + 31) / 32 * 4;
+    FSize = FileHeaderSize + InfoHeaderSize + FStride * FImage.height();
+    if (FSize > qint64(INT32_MAX))
+        throw EOSError();
+}
+
+void TBmpFile::Write(const TByteSink &sink) const
+{
+    const int width = FImage.width();
+    const int height = FImage.height();
+    char header[FileHeaderSize + InfoHeaderSize];
+    header[0] = 'B';
+    header[1] = 'M';
+    Put32(header + 2, uint32_t(FSize));
+    Put32(header + 6, 0); // both reserved words
+    Put32(header + 10, FileHeaderSize + InfoHeaderSize);
+    Put32(header + 14, InfoHeaderSize);
+    Put32(header + 18, uint32_t(width));
+    Put32(header + 22, uint32_t(height)); // positive: bottom row first
+    Put16(header + 26, 1);
+    Put16(header + 28, uint16_t(FBitsPerPixel));
+    std::memset(header + 30, 0, 24); // BI_RGB, then size, resolution and colour counts
+    Put32(header + 34, uint32_t(FStride * height));
+    sink(header, sizeof header);
+
+    // Bands of about 256 KiB keep the converted rows in the cache until written.
+    const int bandRows = int(std::clamp<qint64>((256 << 10) / std::max<qint64>(FStride, 1), 1, 4096));
+    QByteArray band(int(std::min<qint64>(FStride * bandRows, FStride * height)), Qt::Uninitialized);
+    const qint64 used = qint64(width) * FBitsPerPixel / 8;
+    for (int y = height - 1; y >= 0;) {
+        qint64 filled = 0;
+        for (int n = 0; n < bandRows && y >= 0; ++n, --y) {
+            char *row = band.data() + filled;
+            WriteRow(reinterpret_cast<const QRgb *>(FImage.constScanLine(y)), width, FBitsPerPixel, row);
+            std::memset(row + used, 0, size_t(FStride - used));
+            filled += FStride;
+        }
+        sink(band.constData(), filled);
+    }
+}
+
 QByteArray BmpFileBytes(const QImage &image, int bitsPerPixel)
 {
-    if (bitsPerPixel != 16 && bitsPerPixel != 24)
-        bitsPerPixel = 32;
-    const QImage rgb =
-        image.format() == QImage::Format_RGB32 ? image : image.convertToFormat(QImage::Format_RGB32);
-    if (rgb.isNull() && !image.isNull())
-        throw EOSError();
-
-    const int64_t width = rgb.width();
-    const int64_t height = rgb.height();
-    const int64_t stride = (width * bitsPerPixel + 31) / 32 * 4;
-    const int64_t imageSize = stride * height;
-    const int64_t fileSize = FileHeaderSize + InfoHeaderSize + imageSize;
-    if (fileSize > int64_t(INT32_MAX))
-        throw EOSError();
-
-    QByteArray bytes(int(fileSize), Qt::Uninitialized);
-    char *d = bytes.data();
-    d[0] = 'B';
-    d[1] = 'M';
-    Put32(d + 2, uint32_t(fileSize));
-    Put32(d + 6, 0); // both reserved words
-    Put32(d + 10, FileHeaderSize + InfoHeaderSize);
-    Put32(d + 14, InfoHeaderSize);
-    Put32(d + 18, uint32_t(width));
-    Put32(d + 22, uint32_t(height)); // positive: bottom row first
-    Put16(d + 26, 1);
-    Put16(d + 28, uint16_t(bitsPerPixel));
-    std::memset(d + 30, 0, 24); // BI_RGB, then size, resolution and colour counts
-    Put32(d + 34, uint32_t(imageSize));
-
-    char *rows = d + FileHeaderSize + InfoHeaderSize;
-    for (int64_t y = 0; y < height; ++y) {
-        char *row = rows + (height - 1 - y) * stride;
-        WriteRow(reinterpret_cast<const QRgb *>(rgb.constScanLine(int(y))), int(width), bitsPerPixel, row);
-        const int64_t used = width * bitsPerPixel / 8;
-        std::memset(row + used, 0, size_t(stride - used));
-    }
+    const TBmpFile file(image, bitsPerPixel);
+    QByteArray bytes;
+    bytes.reserve(file.Size());
+    file.Write([&bytes](const char *data, qint64 size) { bytes.append(data, size); });
     return bytes;
 }

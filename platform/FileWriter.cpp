@@ -19,32 +19,48 @@ namespace {
     throw Exception(QStringLiteral("Erreur d'écriture dans le flux"));
 }
 
-void WriteDirectly(const QString &fileName, const QByteArray &data)
+// Hands the produced pieces to file, failing on the first short write.
+void Produce(QFileDevice &file, const std::function<void(const TByteSink &)> &produce)
+{
+    produce([&file](const char *data, qint64 size) {
+        if (file.write(data, size) != size || file.error() != QFileDevice::NoError)
+            ThrowWriteError();
+    });
+}
+
+void WriteDirectly(const QString &fileName, const std::function<void(const TByteSink &)> &produce)
 {
     QFile file(fileName);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         ThrowCannotCreate(fileName, file.errorString());
-    if (file.write(data) != data.size())
-        ThrowWriteError();
+    Produce(file, produce);
 }
 
 } // namespace
 
 void WriteWholeFile(const QString &fileName, const QByteArray &data)
 {
+    WriteWholeFile(fileName, [&data](const TByteSink &sink) { sink(data.constData(), data.size()); });
+}
+
+void WriteWholeFile(const QString &fileName, const std::function<void(const TByteSink &)> &produce)
+{
     const QFileInfo info(fileName);
     if (info.exists() && !info.isFile() && !info.isDir()) {
-        WriteDirectly(fileName, data);
+        WriteDirectly(fileName, produce);
         return;
     }
     // Unbuffered: a short write shows at once, not in a flush at commit
-    // whose failure QSaveFile may not report.
+    // whose failure QSaveFile may not report. A failure before commit leaves
+    // the old file as it was: the temporary file is discarded.
     QSaveFile file(fileName);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         ThrowCannotCreate(fileName, file.errorString());
-    if (file.write(data) != data.size() || file.error() != QFileDevice::NoError) {
+    try {
+        Produce(file, produce);
+    } catch (...) {
         file.cancelWriting();
-        ThrowWriteError();
+        throw;
     }
     if (!file.commit()) {
         if (file.error() == QFileDevice::WriteError)
