@@ -1,30 +1,23 @@
 // Chart painting costs, as ratios to the floor of filling an image of the
 // same size: BM_ChartPaint/<side>/<N> is a full buffered paint of the
 // drawing area (background, pipeline, block copy) with N slices.
+#include "app/PieCharts.h"
+#include "bench/QtBenchmarkMain.h"
 #include "chart/Chart.h"
 #include "chart/Series.h"
 
-#include <QApplication>
 #include <QImage>
-#include <benchmark/benchmark.h>
 
 namespace {
 
-TPieSeries *ConfigureDrawingArea(TChart &chart, int side)
+// A chart of the given side with its pie, as the main window sets them up:
+// the drawing area (white) or the preview (no background, palette slices).
+TPieSeries *SetUpChart(TChart &chart, TColor color, int side)
 {
-    chart.SetColor(clWhite);
-    chart.SetBevelOuter(TPanelBevel::bvNone);
-    chart.SetMarginUnits(TMarginUnits::muPixels);
-    chart.SetMarginLeft(4);
-    chart.SetMarginRight(4);
-    chart.Shadow().SetVisible(false);
-    chart.SetView3D(false);
+    SetUpPieChart(chart, color);
     chart.resize(side, side);
     TPieSeries *pie = chart.AddSeries(std::make_unique<TPieSeries>());
-    pie->Marks().SetVisible(false);
-    pie->Shadow().SetVisible(false);
-    pie->SetSeriesColor(clWhite);
-    pie->SetColorEachPoint(false);
+    SetUpPieSeries(*pie, color == clNone);
     return pie;
 }
 
@@ -43,7 +36,7 @@ void BM_ChartPaint(benchmark::State &state)
 {
     const int side = int(state.range(0));
     TChart chart;
-    TPieSeries *pie = ConfigureDrawingArea(chart, side);
+    TPieSeries *pie = SetUpChart(chart, clWhite, side);
     for (int i = 0; i < state.range(1); ++i)
         pie->AddPie(100);
     // The screen the block copy lands on.
@@ -59,9 +52,9 @@ BENCHMARK(BM_ChartPaint)->ArgsProduct({{49, 249, 2000}, {10, 100, 1000}})->Unit(
 void BM_Rebuild(benchmark::State &state)
 {
     TChart drawingArea;
-    TPieSeries *series1 = ConfigureDrawingArea(drawingArea, 249);
+    TPieSeries *series1 = SetUpChart(drawingArea, clWhite, 249);
     TChart preview;
-    TPieSeries *pieSeries1 = ConfigureDrawingArea(preview, 49);
+    TPieSeries *pieSeries1 = SetUpChart(preview, clNone, 49);
     for (auto _ : state) {
         series1->Clear();
         for (int i = 0; i < state.range(0); ++i)
@@ -73,11 +66,4 @@ BENCHMARK(BM_Rebuild)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
-int main(int argc, char **argv)
-{
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+TRANCHEL_BENCHMARK_MAIN()

@@ -4,13 +4,12 @@
 // paint of the same chart, for the ratio (each export is meant to stay within
 // twice that paint). The counter "bytes" is the size of the file written.
 #include "app/PieCharts.h"
+#include "bench/QtBenchmarkMain.h"
 #include "chart/Chart.h"
 #include "chart/Series.h"
 
-#include <QApplication>
 #include <QFileInfo>
 #include <QTemporaryDir>
-#include <benchmark/benchmark.h>
 
 namespace {
 
@@ -72,11 +71,4 @@ BENCHMARK(BM_ExportEmf)->Args({2000, 1000})->Args({249, 10})->Unit(benchmark::kM
 
 } // namespace
 
-int main(int argc, char **argv)
-{
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+TRANCHEL_BENCHMARK_MAIN()
