@@ -9,16 +9,16 @@
 
 namespace {
 
-// Copies the buffer onto screen at device pixel (x, y), one buffer pixel to
-// one device pixel.
-void Blit(QPainter &screen, int x, int y, const QImage &image, qreal pixelRatio)
+// Copies rows top..bottom - 1 of the buffer onto screen at device pixel
+// (x, y + top), one buffer pixel to one device pixel.
+void Blit(QPainter &screen, int x, int y, const QImage &image, int top, int bottom, qreal pixelRatio)
 {
     if (pixelRatio == 1.0)
-        screen.drawImage(QPoint(x, y), image);
+        screen.drawImage(QPoint(x, y + top), image, QRect(0, top, image.width(), bottom - top));
     else
-        screen.drawImage(
-            QRectF(x / pixelRatio, y / pixelRatio, image.width() / pixelRatio, image.height() / pixelRatio),
-            image);
+        screen.drawImage(QRectF(x / pixelRatio, (y + top) / pixelRatio, image.width() / pixelRatio,
+                                (bottom - top) / pixelRatio),
+                         image, QRectF(0, top, image.width(), bottom - top));
 }
 
 } // namespace
@@ -243,6 +243,8 @@ TRect TDeviceCanvas3D::InitWindow(TDeviceContext *target, bool is3D, const TRect
     FIs3D = is3D;
     if (!FBufferedDisplay) {
         SetReferenceCanvas(target);
+        if (target)
+            target->BeginBatch();
         return r;
     }
     const int width = std::max(0, r.Width());
@@ -263,16 +265,28 @@ TRect TDeviceCanvas3D::InitWindow(TDeviceContext *target, bool is3D, const TRect
         FBitmapDevice = std::make_unique<TRasterDevice>(*FBitmap);
     }
     SetReferenceCanvas(FBitmapDevice.get());
+    FBitmapDevice->BeginBatch();
     return {0, 0, width, height};
 }
 
+// The buffer's rows go to the screen as soon as they are drawn, while they
+// are still in the processor's cache.
 void TDeviceCanvas3D::ShowImage(QPainter *screen, const TRect &r, qreal pixelRatio)
 {
     if (FBufferedDisplay && FBitmap) {
-        if (screen)
-            Blit(*screen, r.Left, r.Top, *FBitmap, pixelRatio);
+        FBitmapDevice->EndBatch([&](int top, int bottom) {
+            if (screen)
+                Blit(*screen, r.Left, r.Top, *FBitmap, top, bottom, pixelRatio);
+        });
         FDirty = false;
     }
+    ReleaseDevice();
+}
+
+void TDeviceCanvas3D::ReleaseDevice()
+{
+    if (TDeviceContext *device = ReferenceCanvas())
+        device->EndBatch();
     SetReferenceCanvas(nullptr);
 }
 
@@ -280,7 +294,7 @@ bool TDeviceCanvas3D::ReDrawBitmap(QPainter &screen, qreal pixelRatio)
 {
     if (FDirty || !FBitmap)
         return false;
-    Blit(screen, 0, 0, *FBitmap, pixelRatio);
+    Blit(screen, 0, 0, *FBitmap, 0, FBitmap->height(), pixelRatio);
     return true;
 }
 

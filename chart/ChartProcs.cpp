@@ -134,7 +134,7 @@ void TCustomChartPanel::Draw(TDeviceContext *target, QPainter *screen, const TRe
         ReCalcWidthHeight();
         PaintChart(FChartBounds);
     } catch (...) {
-        FCanvas.SetReferenceCanvas(nullptr);
+        FCanvas.ReleaseDevice();
         throw;
     }
     FCanvas.ShowImage(screen, r, PixelRatio());

@@ -68,4 +68,9 @@ public:
     // The clipping rectangle in device pixels, or none.
     virtual std::optional<TRect> ClipRect() const = 0;
     virtual void SetClipRect(const std::optional<TRect> &clip) = 0;
+
+    // Between BeginBatch and EndBatch a device may keep figures and draw
+    // them all at EndBatch, or when it is destroyed; the result is the same.
+    virtual void BeginBatch() {}
+    virtual void EndBatch() {}
 };

@@ -1,8 +1,11 @@
 #pragma once
 
 #include "platform/DeviceContext.h"
+#include "platform/WedgeRaster.h"
 
 #include <QImage>
+#include <functional>
+#include <variant>
 #include <vector>
 
 class QPainter;
@@ -12,12 +15,18 @@ class QPainter;
 // excluded, counterclockwise arcs between rays). Solid pens of one pixel and
 // solid or clear brushes are rasterised here, span by span; wider or styled
 // pens and hatched brushes go through QPainter on the same image.
+// In a batch, ellipses, wedges and solid rectangle fills are kept and drawn
+// together, band of rows by band of rows, when the batch ends or another
+// figure comes; the pixels are those of drawing each figure at once.
 // The image must outlive the device and keep its size and format meanwhile.
 class TRasterDevice : public TDeviceContext {
 public:
     // Throws EOSError when the image is null or not Format_RGB32.
     explicit TRasterDevice(QImage &image);
+    // Draws what a batch still holds.
     ~TRasterDevice() override;
+    TRasterDevice(const TRasterDevice &) = delete;
+    TRasterDevice &operator=(const TRasterDevice &) = delete;
 
     void SelectPen(const TDevicePen &pen) override;
     void SelectBrush(const TDeviceBrush &brush) override;
@@ -37,58 +46,44 @@ public:
     std::optional<TRect> ClipRect() const override;
     void SetClipRect(const std::optional<TRect> &clip) override;
 
+    void BeginBatch() override;
+    void EndBatch() override;
+    // Ends a batch, drawing its figures band of rows by band of rows from
+    // the top; rowsReady(top, bottom) is told of each band of the image
+    // (rows top..bottom - 1) once its pixels are final, all bands in turn.
+    void EndBatch(const std::function<void(int top, int bottom)> &rowsReady);
+
     const TDevicePen &Pen() const { return FPen; }
     const TDeviceBrush &Brush() const { return FBrush; }
     TBkMode BkMode() const { return FBkMode; }
     TRgb BkColor() const { return FBkColor; }
 
 private:
-    // The horizontal extent of an ellipse's pixels on each row, and of its
-    // outline runs, for one bounding rectangle (kept while the rectangle repeats).
-    struct TEllipseRows {
-        TRect Bounds{-1, -1, -1, -1};
-        std::vector<int> Left, Right;           // pixels of the ellipse: Left..Right
-        std::vector<int> InnerLeft, InnerRight; // interior (not outline): InnerLeft..InnerRight
+    // A rectangle filled in one colour, its rows drawn in any grouping.
+    struct TRectFill {
+        TRect Rect; // inside the clip
+        uint32_t Pixel;
+        void DrawRows(const TPixelRows &image, int from, int to) const;
     };
-
-    // What a wedge needs of one of its rays, per row of the ellipse (rows
-    // relative to the ellipse's top). Kept from figure to figure: a wedge
-    // that starts on the ray the last one ended on reuses it.
-    struct TRay {
-        TRect Bounds{-1, -1, -1, -1}; // the ellipse's bounding rectangle
-        double X = 0;                 // the direction from the centre, y down
-        double Y = 0;
-        // The radius's columns Lo..Hi on rows RadiusFirst..RadiusLast (when Traced).
-        bool Traced = false;
-        int RadiusFirst = 0;
-        int RadiusLast = -1;
-        std::vector<int> Lo, Hi;
-        // Where the ray's line crosses each row of pixel centres, rows
-        // SideFirst..SideLast: the first column at or after it (Ceil) and
-        // the last at or before it (Floor). Not kept for a horizontal ray.
-        int SideFirst = 0;
-        int SideLast = -1;
-        std::vector<int> Ceil, Floor;
-    };
+    using TFigure = std::variant<TWedge, TRectFill>;
 
     bool SimplePen() const;
     bool SimpleBrush() const;
     bool PenVisible() const { return FPen.Style != TPenStyle::psClear; }
     uint32_t PenPixel() const;
     uint32_t BrushPixel() const;
+    TClipBox ClipBox() const;
     void BeginRaster();
+    void Add(TFigure &&figure);
+    void Flush(const std::function<void(int top, int bottom)> &rowsReady = {});
 
     void HSpan(int y, int x0, int x1, uint32_t pixel);
     void Plot(int x, int y, uint32_t pixel);
     void Line(int x0, int y0, int x1, int y1, bool lastPixel, uint32_t pixel);
-    const TEllipseRows &EllipseRows(int x1, int y1, int x2, int y2);
-    void PrepareRay(TRay &ray, int x1, int y1, int x2, int y2, double dx, double dy, bool radius);
-    static void TraceRadius(TRay &ray, int x0, int y0, int x1, int y1, int top, int height);
-    void RasterPie(int x1, int y1, int x2, int y2, double sx, double sy, double ex, double ey, bool full,
-                   bool radii);
+    void AddWedge(const TRect &bounds, double sx, double sy, double ex, double ey, bool full, bool radii);
     void PathFigure(int x1, int y1, int x2, int y2, const TPoint *start, const TPoint *end, bool pie);
     void PainterPolygon(const TPoint *points, int count, bool closed);
-    void BeginPainter(QPainter &painter) const;
+    void BeginPainter(QPainter &painter);
 
     QImage &FImage;
     uchar *FBits = nullptr;
@@ -100,10 +95,12 @@ private:
     TRgb FTextColor = 0;
     std::optional<TRect> FClip;
     TPoint FPos;
-    TEllipseRows FRows;
-    TRay FRays[2];   // the start and end rays of the last wedge
-    int FClipX0 = 0; // the writable pixels of the current figure: FClipX0..FClipX1 - 1
-    int FClipY0 = 0;
-    int FClipX1 = 0;
-    int FClipY1 = 0;
+    // Figures kept for a batch, in order; the wedges among them are of FEllipse.
+    bool FBatching = false;
+    std::vector<TFigure> FBatch;
+    bool FBatchHasWedges = false;
+    TEllipseRows FEllipse;
+    // The pixels of the figure drawn now (not kept).
+    TPixelRows FPixels;
+    TClipBox FClipBox;
 };

@@ -1,0 +1,96 @@
+#pragma once
+
+// Runs of pixels in an RGB32 image: the pieces the raster device's figures
+// are written with.
+
+#include <QtGlobal>
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+#include <cwchar>
+
+// An inclusive run of columns; empty when Lo > Hi.
+struct TRun {
+    int Lo;
+    int Hi;
+};
+
+// A column beyond any image, on either side.
+inline constexpr int FarColumn = 1 << 29;
+
+// Floor and ceiling for values well inside the int range, without a libm call.
+inline int FastFloor(double v)
+{
+    v = std::clamp(v, double(-FarColumn), double(FarColumn));
+    const int i = int(v);
+    return i - (v < i ? 1 : 0);
+}
+
+inline int FastCeil(double v)
+{
+    v = std::clamp(v, double(-FarColumn), double(FarColumn));
+    const int i = int(v);
+    return i + (v > i ? 1 : 0);
+}
+
+inline TRun Intersect(TRun a, TRun b)
+{
+    return {std::max(a.Lo, b.Lo), std::min(a.Hi, b.Hi)};
+}
+
+// Pixels are 32-bit words, as wide characters are here: the C library's
+// wide-character fill is its fastest word fill.
+static_assert(sizeof(wchar_t) == sizeof(uint32_t));
+
+// Sets the pixels run.Lo..run.Hi of line (nothing when the run is empty).
+// Wedge rows are mostly a few pixels wide and vary from row to row: short
+// runs are written as two overlapping stores of 1, 2, 4 or 8 pixels, which
+// keeps the branches few and predictable; long ones go to the library fill.
+inline void FillRun(uint32_t *line, TRun run, uint32_t pixel)
+{
+    const int n = run.Hi - run.Lo + 1;
+    if (n <= 0)
+        return;
+    uint32_t *p = line + run.Lo;
+    if (n >= 32) {
+        std::wmemset(reinterpret_cast<wchar_t *>(p), wchar_t(pixel), size_t(n));
+        return;
+    }
+    const uint64_t two = uint64_t(pixel) << 32 | pixel;
+    auto store2 = [two](uint32_t *at) { std::memcpy(at, &two, sizeof two); };
+    if (n >= 8) {
+        const uint64_t eight[4] = {two, two, two, two};
+        for (int i = 0; i < n - 8; i += 8)
+            std::memcpy(p + i, eight, sizeof eight);
+        std::memcpy(p + n - 8, eight, sizeof eight);
+    } else if (n >= 4) {
+        store2(p);
+        store2(p + 2);
+        store2(p + n - 4);
+        store2(p + n - 2);
+    } else if (n >= 2) {
+        store2(p);
+        store2(p + n - 2);
+    } else {
+        *p = pixel;
+    }
+}
+
+// The rows of an RGB32 image's pixels.
+struct TPixelRows {
+    uchar *Bits = nullptr;
+    qsizetype Stride = 0;
+
+    uint32_t *Line(int y) const { return reinterpret_cast<uint32_t *>(Bits + y * Stride); }
+};
+
+// The pixels a figure may write, inside both the image and the clip: columns
+// X0..X1 - 1 of rows Y0..Y1 - 1.
+struct TClipBox {
+    int X0 = 0;
+    int Y0 = 0;
+    int X1 = 0;
+    int Y1 = 0;
+
+    TRun Columns() const { return {X0, X1 - 1}; }
+};

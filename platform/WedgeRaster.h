@@ -1,0 +1,204 @@
+#pragma once
+
+// Ellipses and pie wedges in a solid brush and a one-pixel solid pen, drawn
+// row by row straight into an RGB32 image with the platform geometry: the
+// bounding rectangle's right and bottom edges excluded, wedges running
+// counterclockwise on screen from their start ray to their end ray.
+
+#include "platform/Geometry.h"
+#include "platform/SpanRaster.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+// The pixels of the ellipse inscribed in a bounding rectangle, row by row:
+// those whose centre lies inside the ellipse of that rectangle, and at least
+// one on every row, so the outline has no gap. Outline pixels are those with
+// a 4-neighbour outside the ellipse.
+class TEllipseRows {
+public:
+    // Computes the rows of a non-empty rectangle, unless they are the current ones.
+    void SetBounds(const TRect &bounds);
+    const TRect &Bounds() const { return FBounds; }
+    // For image row y, Bounds().Top <= y < Bounds().Bottom: the ellipse's
+    // pixels, and those inside its outline.
+    TRun Row(int y) const { return FRows[size_t(y - FBounds.Top)]; }
+    TRun Inner(int y) const { return FInner[size_t(y - FBounds.Top)]; }
+
+private:
+    TRect FBounds{-1, -1, -1, -1};
+    std::vector<TRun> FRows;
+    std::vector<TRun> FInner;
+};
+
+// The pixels of the line the raster device draws from (x0, y0) to (x1, y1),
+// both ends included, row by row from the top: on each row they form one run
+// of columns. The pixels depend on the two ends and their order.
+class TLineRows {
+public:
+    TLineRows() = default;
+    TLineRows(int x0, int y0, int x1, int y1);
+    int Top() const { return FTop; }
+    int Bottom() const { return FBottom; }
+    // Makes row y, Top() <= y <= Bottom(), the current row; the row after
+    // the current one costs no division.
+    void MoveTo(int y);
+    // The current row's run.
+    TRun Run() const { return FRun; }
+    // Makes the row below the current one current.
+    void Next();
+
+private:
+    void Seek(int y);
+    void Place();
+
+    int FX0 = 0;
+    int FY0 = 0;
+    int FStepX = 1;
+    int FStepY = 1;
+    bool FXMajor = true;
+    int64_t FMajor = 0;
+    int64_t FMinor = 0;
+    int64_t FError0 = 0; // the error term's start
+    int64_t FDiv = 0;    // x-major: FMajor / FMinor and FMajor % FMinor
+    int64_t FMod = 0;
+    int FTop = 0;
+    int FBottom = -1;
+    // The current row, its run, and the quotient and remainder of the
+    // division that places its pixels on the line.
+    int FY = 0;
+    bool FPlaced = false;
+    TRun FRun{1, 0};
+    int64_t FQ = 0;
+    int64_t FR = 0;
+};
+
+// One wedge of an ellipse, or the whole ellipse, drawn row by row: its
+// interior in the brush, its part of the outline in the pen and, with radii,
+// the radius of each ray (only the start ray's when full) in the pen, that
+// order on each row. A row's pixels depend on that row alone, so the rows may
+// be drawn in any grouping, each once, from the top down; drawing them all
+// gives the pixels of filling first and outlining afterwards.
+class TWedge {
+public:
+    // rows: the ellipse, kept unchanged while the wedge is drawn. (sx, sy)
+    // and (ex, ey): the start and end rays, directions from the centre, y
+    // down. No brush or no pen: that part is not drawn. Only the pixels of
+    // clip are written.
+    TWedge(const TEllipseRows &rows, const TClipBox &clip, double sx, double sy, double ex, double ey, bool full,
+           bool radii, std::optional<uint32_t> brush, std::optional<uint32_t> pen);
+
+    // The image rows the wedge writes: FirstRow()..LastRow(), none when First > Last.
+    int FirstRow() const { return FFirst; }
+    int LastRow() const { return FLast; }
+
+    // Whether next, drawn right after this wedge over the same rows, draws
+    // this wedge's end radius again, pixel for pixel and in the same colour.
+    bool EndRadiusRedrawnBy(const TWedge &next) const;
+    // Leaves out the end radius (when the next wedge draws it again).
+    void DropEndRadius() { FRadiusCount = std::min(FRadiusCount, 1); }
+
+    // Draws rows from..to, from >= the last row drawn so far.
+    void DrawRows(const TPixelRows &image, int from, int to);
+
+private:
+    // The columns of a row on the side of the ray (dirX, dirY) where
+    // dirY * dx - dirX * dy >= 0, dx and dy being a pixel centre's offsets
+    // from the apex (cx0, apex row).
+    struct TSide {
+        TSide(double dirX, double dirY);
+        TRun Row(double cx0, double dy) const;
+        int Sign;
+        double Slope;
+        double DirX;
+    };
+
+    template <bool Thin> void Rows(const TPixelRows &image, int from, int to);
+
+    const TEllipseRows *FEllipse;
+    TClipBox FClip;
+    double FSX, FSY, FEX, FEY;
+    TSide FStart;
+    TSide FEnd; // for the reversed end ray
+    double FApexY = 0; // the centre pixel's centre, where the sides start
+    double FCX0 = 0;
+    bool FFull;
+    bool FWide = false; // more than half the ellipse
+    bool FThin = false; // under half the ellipse, both rays sloping
+    std::optional<uint32_t> FBrush;
+    std::optional<uint32_t> FPen;
+    int FRadiusCount = 0; // radii drawn: the start ray's, then the end ray's
+    TLineRows FRadii[2];
+    int FFirst = 0;
+    int FLast = -1;
+};
+
+// Kept inline: these run for every row of every wedge.
+
+inline void TLineRows::Place()
+{
+    int64_t from;
+    int64_t to;
+    if (!FXMajor) {
+        from = to = FQ;
+    } else if (FMinor == 0) {
+        from = 0;
+        to = FMajor;
+    } else {
+        const int64_t next = FQ + FDiv + (FR + FMod >= FMinor ? 1 : 0);
+        from = std::max<int64_t>(0, FQ + 1);
+        to = std::min(next + 1, FMajor + 1) - 1;
+    }
+    const int a = int(FX0 + FStepX * from);
+    const int b = int(FX0 + FStepX * to);
+    FRun = {std::min(a, b), std::max(a, b)};
+}
+
+// One row down is one step along the line, forwards or backwards.
+inline void TLineRows::Next()
+{
+    ++FY;
+    const int dir = FStepY;
+    if (!FXMajor) {
+        FR -= dir * FMinor;
+        if (FR < 0) {
+            FR += FMajor;
+            ++FQ;
+        } else if (FR >= FMajor) {
+            FR -= FMajor;
+            --FQ;
+        }
+    } else if (FMinor > 0) {
+        FQ += dir * FDiv;
+        FR += dir * FMod;
+        if (FR >= FMinor) {
+            FR -= FMinor;
+            ++FQ;
+        } else if (FR < 0) {
+            FR += FMinor;
+            --FQ;
+        }
+    }
+    Place();
+}
+
+inline void TLineRows::MoveTo(int y)
+{
+    if (FPlaced && y == FY)
+        return;
+    if (FPlaced && y == FY + 1)
+        Next();
+    else
+        Seek(y);
+}
+
+inline TRun TWedge::TSide::Row(double cx0, double dy) const
+{
+    if (Sign > 0)
+        return {FastCeil(cx0 + Slope * dy), FarColumn};
+    if (Sign < 0)
+        return {-FarColumn, FastFloor(cx0 + Slope * dy)};
+    return -DirX * dy >= 0 ? TRun{-FarColumn, FarColumn} : TRun{1, 0};
+}
