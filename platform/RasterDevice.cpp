@@ -71,7 +71,7 @@ void Normalize(int &a, int &b)
 constexpr size_t MaxBatch = 1 << 16; // figures; a longer batch is drawn and begun again
 // Rows drawn together are about this many bytes: a band stays in the
 // processor's cache while all figures draw on it.
-constexpr qsizetype BandBytes = 256 * 1024;
+constexpr qsizetype BandBytes = 512 * 1024;
 
 } // namespace
 

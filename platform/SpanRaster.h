@@ -43,36 +43,30 @@ inline TRun Intersect(TRun a, TRun b)
 static_assert(sizeof(wchar_t) == sizeof(uint32_t));
 
 // Sets the pixels run.Lo..run.Hi of line (nothing when the run is empty).
-// Wedge rows are mostly a few pixels wide and vary from row to row: short
-// runs are written as two overlapping stores of 1, 2, 4 or 8 pixels, which
-// keeps the branches few and predictable; long ones go to the library fill.
+// Wedge rows are mostly a few pixels wide, their widths varying from row to
+// row: up to 4 pixels take 4 stores without a branch on the width (the
+// stores past the run's end land on its last pixel); longer short runs are
+// written as overlapping 8-pixel blocks; long ones go to the library fill.
 inline void FillRun(uint32_t *line, TRun run, uint32_t pixel)
 {
-    const int n = run.Hi - run.Lo + 1;
-    if (n <= 0)
+    const int last = run.Hi - run.Lo;
+    if (last < 0)
         return;
     uint32_t *p = line + run.Lo;
-    if (n >= 32) {
-        std::wmemset(reinterpret_cast<wchar_t *>(p), wchar_t(pixel), size_t(n));
-        return;
-    }
-    const uint64_t two = uint64_t(pixel) << 32 | pixel;
-    auto store2 = [two](uint32_t *at) { std::memcpy(at, &two, sizeof two); };
-    if (n >= 8) {
+    if (last < 4) {
+        p[0] = pixel;
+        p[std::min(1, last)] = pixel;
+        p[std::min(2, last)] = pixel;
+        p[last] = pixel;
+    } else if (last < 32) {
+        const uint64_t two = uint64_t(pixel) << 32 | pixel;
         const uint64_t eight[4] = {two, two, two, two};
-        for (int i = 0; i < n - 8; i += 8)
+        for (int i = 0; i < last - 7; i += 8)
             std::memcpy(p + i, eight, sizeof eight);
-        std::memcpy(p + n - 8, eight, sizeof eight);
-    } else if (n >= 4) {
-        store2(p);
-        store2(p + 2);
-        store2(p + n - 4);
-        store2(p + n - 2);
-    } else if (n >= 2) {
-        store2(p);
-        store2(p + n - 2);
+        std::memcpy(p + std::max(0, last - 7), eight, sizeof eight / 2);
+        std::memcpy(p + last - 3, eight, sizeof eight / 2);
     } else {
-        *p = pixel;
+        std::wmemset(reinterpret_cast<wchar_t *>(p), wchar_t(pixel), size_t(last + 1));
     }
 }
 

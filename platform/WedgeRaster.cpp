@@ -189,29 +189,51 @@ void TWedge::DrawRows(const TPixelRows &image, int from, int to)
 }
 
 // A thin wedge takes a path without the cases it cannot meet.
+// Pixel stores may alias any int the wedge holds, so what the loop reads is
+// copied to locals first: the compiler then keeps it in registers.
 template <bool Thin> void TWedge::Rows(const TPixelRows &image, int from, int to)
 {
-    const TEllipseRows &rows = *FEllipse;
+    const TRect &bounds = FEllipse->Bounds();
+    const TRun *rowRuns = FEllipse->RowData() - bounds.Top;
+    const TRun *innerRuns = FEllipse->InnerData() - bounds.Top;
+    uchar *const bits = image.Bits;
+    const qsizetype stride = image.Stride;
     const TRun clipX = FClip.Columns();
+    const bool fill = FBrush.has_value();
     const bool outline = FPen.has_value();
     const uint32_t pen = FPen.value_or(0);
     const uint32_t brush = FBrush.value_or(0);
-    int radiusFrom[2] = {1, 1};
-    int radiusTo[2] = {0, 0};
+    const TSide start = FStart;
+    const TSide end = FEnd;
+    const double cx0 = FCX0;
+    const double apexY = FApexY;
+    const bool full = FFull;
+    const bool wide = FWide;
+    // The rows of each radius here: y - radiusFrom[i] from 0 to radiusRows[i]
+    // (unsigned, so that one comparison tells).
+    int radiusFrom[2] = {0, 0};
+    unsigned radiusRows[2] = {0, 0};
+    bool anyRadius[2] = {false, false};
     for (int i = 0; i < FRadiusCount; ++i) {
-        radiusFrom[i] = std::max(from, FRadii[i].Top());
-        radiusTo[i] = std::min(to, FRadii[i].Bottom());
-        if (radiusFrom[i] <= radiusTo[i])
-            FRadii[i].MoveTo(radiusFrom[i]);
+        const int first = std::max(from, FRadii[i].Top());
+        const int last = std::min(to, FRadii[i].Bottom());
+        if (first > last)
+            continue;
+        FRadii[i].MoveTo(first);
+        radiusFrom[i] = first;
+        radiusRows[i] = unsigned(last - first);
+        anyRadius[i] = true;
     }
+    TLineRows startRadius = FRadii[0];
+    TLineRows endRadius = FRadii[1];
     for (int y = from; y <= to; ++y) {
-        uint32_t *line = image.Line(y);
+        auto *line = reinterpret_cast<uint32_t *>(bits + y * stride);
         TRun parts[2] = {clipX, {1, 0}};
-        if (Thin || !FFull) {
-            const double dy = y + 0.5 - FApexY;
-            const TRun a = FStart.Row(FCX0, dy);
-            const TRun b = FEnd.Row(FCX0, dy);
-            if (Thin || !FWide) {
+        if (Thin || !full) {
+            const double dy = y + 0.5 - apexY;
+            const TRun a = start.Row(cx0, dy);
+            const TRun b = end.Row(cx0, dy);
+            if (Thin || !wide) {
                 parts[0] = Intersect(a, b);
             } else if (a.Lo > a.Hi || b.Lo > b.Hi || (a.Hi + 1 >= b.Lo && b.Hi + 1 >= a.Lo)) {
                 parts[0] = a.Lo > a.Hi   ? b
@@ -223,17 +245,17 @@ template <bool Thin> void TWedge::Rows(const TPixelRows &image, int from, int to
             }
             parts[0] = Intersect(parts[0], clipX);
         }
-        const TRun row = rows.Row(y);
-        const TRun inner = outline ? rows.Inner(y) : row;
+        const TRun row = rowRuns[y];
+        const TRun inner = outline ? innerRuns[y] : row;
         for (const TRun &part : parts) {
             if (part.Lo > part.Hi)
                 continue;
             if (part.Lo >= inner.Lo && part.Hi <= inner.Hi) {
                 // Inside the outline: the common case.
-                if (FBrush)
+                if (fill)
                     FillRun(line, part, brush);
             } else {
-                if (FBrush)
+                if (fill)
                     FillRun(line, Intersect(part, inner), brush);
                 if (outline) {
                     const TRun left = Intersect(part, {row.Lo, std::min(row.Hi, inner.Lo - 1)});
@@ -244,10 +266,15 @@ template <bool Thin> void TWedge::Rows(const TPixelRows &image, int from, int to
             if (Thin)
                 break;
         }
-        for (int i = 0; i < FRadiusCount; ++i)
-            if (y >= radiusFrom[i] && y <= radiusTo[i]) {
-                FillRun(line, Intersect(FRadii[i].Run(), clipX), pen);
-                FRadii[i].Next();
-            }
+        if (anyRadius[0] && unsigned(y - radiusFrom[0]) <= radiusRows[0]) {
+            FillRun(line, Intersect(startRadius.Run(), clipX), pen);
+            startRadius.Next();
+        }
+        if (anyRadius[1] && unsigned(y - radiusFrom[1]) <= radiusRows[1]) {
+            FillRun(line, Intersect(endRadius.Run(), clipX), pen);
+            endRadius.Next();
+        }
     }
+    FRadii[0] = startRadius;
+    FRadii[1] = endRadius;
 }

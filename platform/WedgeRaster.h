@@ -22,10 +22,10 @@ public:
     // Computes the rows of a non-empty rectangle, unless they are the current ones.
     void SetBounds(const TRect &bounds);
     const TRect &Bounds() const { return FBounds; }
-    // For image row y, Bounds().Top <= y < Bounds().Bottom: the ellipse's
-    // pixels, and those inside its outline.
-    TRun Row(int y) const { return FRows[size_t(y - FBounds.Top)]; }
-    TRun Inner(int y) const { return FInner[size_t(y - FBounds.Top)]; }
+    // For the image rows Bounds().Top onwards: the ellipse's pixels, and
+    // those inside its outline.
+    const TRun *RowData() const { return FRows.data(); }
+    const TRun *InnerData() const { return FInner.data(); }
 
 private:
     TRect FBounds{-1, -1, -1, -1};
@@ -156,30 +156,27 @@ inline void TLineRows::Place()
     FRun = {std::min(a, b), std::max(a, b)};
 }
 
-// One row down is one step along the line, forwards or backwards.
+// One row down is one step along the line, forwards or backwards; the
+// carries are taken without branches, their pattern being irregular.
 inline void TLineRows::Next()
 {
     ++FY;
-    const int dir = FStepY;
     if (!FXMajor) {
-        FR -= dir * FMinor;
-        if (FR < 0) {
-            FR += FMajor;
-            ++FQ;
-        } else if (FR >= FMajor) {
-            FR -= FMajor;
-            --FQ;
-        }
-    } else if (FMinor > 0) {
-        FQ += dir * FDiv;
-        FR += dir * FMod;
-        if (FR >= FMinor) {
-            FR -= FMinor;
-            ++FQ;
-        } else if (FR < 0) {
-            FR += FMinor;
-            --FQ;
-        }
+        // One pixel a row, moving by at most one column.
+        FR -= FStepY * FMinor;
+        const int carry = (FR < 0 ? 1 : 0) - (FR >= FMajor ? 1 : 0);
+        FR += carry * FMajor;
+        FQ += carry;
+        const int x = FRun.Lo + carry * FStepX;
+        FRun = {x, x};
+        return;
+    }
+    if (FMinor > 0) {
+        FQ += FStepY * FDiv;
+        FR += FStepY * FMod;
+        const int carry = (FR >= FMinor ? 1 : 0) - (FR < 0 ? 1 : 0);
+        FR -= carry * FMinor;
+        FQ += carry;
     }
     Place();
 }
