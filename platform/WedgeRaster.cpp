@@ -189,6 +189,25 @@ void TWedge::DrawRows(const TPixelRows &image, int from, int to)
 }
 
 // A thin wedge takes a path without the cases it cannot meet.
+void TWedge::DrawRadius(TLineRows &radius, const TPixelRows &image, int from, int to) const
+{
+    from = std::max(from, radius.Top());
+    to = std::min(to, radius.Bottom());
+    if (from > to)
+        return;
+    const TRun clipX = FClip.Columns();
+    const uint32_t pen = *FPen;
+    uchar *const bits = image.Bits;
+    const qsizetype stride = image.Stride;
+    radius.ForRows(from, to, [&](int y, TRun run) {
+        auto *line = reinterpret_cast<uint32_t *>(bits + y * stride);
+        if (run.Lo != run.Hi)
+            FillRun(line, Intersect(run, clipX), pen);
+        else if (run.Lo >= clipX.Lo && run.Lo <= clipX.Hi) // the rows of a steep radius
+            line[run.Lo] = pen;
+    });
+}
+
 // Pixel stores may alias any int the wedge holds, so what the loop reads is
 // copied to locals first: the compiler then keeps it in registers.
 template <bool Thin> void TWedge::Rows(const TPixelRows &image, int from, int to)
@@ -209,23 +228,6 @@ template <bool Thin> void TWedge::Rows(const TPixelRows &image, int from, int to
     const double apexY = FApexY;
     const bool full = FFull;
     const bool wide = FWide;
-    // The rows of each radius here: y - radiusFrom[i] from 0 to radiusRows[i]
-    // (unsigned, so that one comparison tells).
-    int radiusFrom[2] = {0, 0};
-    unsigned radiusRows[2] = {0, 0};
-    bool anyRadius[2] = {false, false};
-    for (int i = 0; i < FRadiusCount; ++i) {
-        const int first = std::max(from, FRadii[i].Top());
-        const int last = std::min(to, FRadii[i].Bottom());
-        if (first > last)
-            continue;
-        FRadii[i].MoveTo(first);
-        radiusFrom[i] = first;
-        radiusRows[i] = unsigned(last - first);
-        anyRadius[i] = true;
-    }
-    TLineRows startRadius = FRadii[0];
-    TLineRows endRadius = FRadii[1];
     for (int y = from; y <= to; ++y) {
         auto *line = reinterpret_cast<uint32_t *>(bits + y * stride);
         TRun parts[2] = {clipX, {1, 0}};
@@ -266,15 +268,9 @@ template <bool Thin> void TWedge::Rows(const TPixelRows &image, int from, int to
             if (Thin)
                 break;
         }
-        if (anyRadius[0] && unsigned(y - radiusFrom[0]) <= radiusRows[0]) {
-            FillRun(line, Intersect(startRadius.Run(), clipX), pen);
-            startRadius.Next();
-        }
-        if (anyRadius[1] && unsigned(y - radiusFrom[1]) <= radiusRows[1]) {
-            FillRun(line, Intersect(endRadius.Run(), clipX), pen);
-            endRadius.Next();
-        }
     }
-    FRadii[0] = startRadius;
-    FRadii[1] = endRadius;
+    // Each radius after the rest of its rows and the start one's before the
+    // end one's, as when drawn row by row.
+    for (int i = 0; i < FRadiusCount; ++i)
+        DrawRadius(FRadii[i], image, from, to);
 }

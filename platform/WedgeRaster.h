@@ -49,6 +49,9 @@ public:
     TRun Run() const { return FRun; }
     // Makes the row below the current one current.
     void Next();
+    // Calls visit(y, run) for rows from..to in turn (Top() <= from, to <=
+    // Bottom()), leaving the row after to current.
+    template <class Visit> void ForRows(int from, int to, Visit &&visit);
 
 private:
     void Seek(int y);
@@ -116,6 +119,7 @@ private:
     };
 
     template <bool Thin> void Rows(const TPixelRows &image, int from, int to);
+    void DrawRadius(TLineRows &radius, const TPixelRows &image, int from, int to) const;
 
     const TEllipseRows *FEllipse;
     TClipBox FClip;
@@ -179,6 +183,47 @@ inline void TLineRows::Next()
         FQ += carry;
     }
     Place();
+}
+
+// A y-major line's rows are its steps: one pixel each, one column further
+// on a carry. The loop carries little from row to row, so rows overlap in
+// the processor.
+template <class Visit> void TLineRows::ForRows(int from, int to, Visit &&visit)
+{
+    MoveTo(from);
+    if (FXMajor) {
+        for (int y = from; y <= to; ++y) {
+            visit(y, FRun);
+            Next();
+        }
+        return;
+    }
+    int64_t r = FR;
+    int64_t q = FQ;
+    int x = FRun.Lo;
+    if (FStepY > 0) {
+        for (int y = from; y <= to; ++y) {
+            visit(y, TRun{x, x});
+            r -= FMinor;
+            const bool carry = r < 0;
+            r += carry ? FMajor : 0;
+            q += carry ? 1 : 0;
+            x += carry ? FStepX : 0;
+        }
+    } else {
+        for (int y = from; y <= to; ++y) {
+            visit(y, TRun{x, x});
+            r += FMinor;
+            const bool carry = r >= FMajor;
+            r -= carry ? FMajor : 0;
+            q -= carry ? 1 : 0;
+            x -= carry ? FStepX : 0;
+        }
+    }
+    FR = r;
+    FQ = q;
+    FY = to + 1;
+    FRun = {x, x};
 }
 
 inline void TLineRows::MoveTo(int y)
