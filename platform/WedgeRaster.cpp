@@ -167,6 +167,9 @@ TWedge::TWedge(const TEllipseRows &rows, const TClipBox &clip, double sx, double
     }
     FFirst = std::max(r.Top + first, clip.Y0);
     FLast = std::min(r.Top + last, clip.Y1 - 1);
+    const double farthest = std::max(std::abs(FFirst + 0.5 - FApexY), std::abs(FLast + 0.5 - FApexY));
+    const double steepest = std::max(std::abs(FStart.Slope), std::abs(FEnd.Slope));
+    FBounded = std::abs(FCX0) + steepest * farthest < FarColumn / 2;
 }
 
 bool TWedge::EndRadiusRedrawnBy(const TWedge &next) const
@@ -182,10 +185,14 @@ void TWedge::DrawRows(const TPixelRows &image, int from, int to)
     to = std::min(to, FLast);
     if (from > to)
         return;
-    if (FThin)
-        Rows<true>(image, from, to);
+    if (FThin && FBounded)
+        Rows<true, true>(image, from, to);
+    else if (FThin)
+        Rows<true, false>(image, from, to);
+    else if (FBounded)
+        Rows<false, true>(image, from, to);
     else
-        Rows<false>(image, from, to);
+        Rows<false, false>(image, from, to);
 }
 
 // A thin wedge takes a path without the cases it cannot meet.
@@ -210,7 +217,7 @@ void TWedge::DrawRadius(TLineRows &radius, const TPixelRows &image, int from, in
 
 // Pixel stores may alias any int the wedge holds, so what the loop reads is
 // copied to locals first: the compiler then keeps it in registers.
-template <bool Thin> void TWedge::Rows(const TPixelRows &image, int from, int to)
+template <bool Thin, bool Bounded> void TWedge::Rows(const TPixelRows &image, int from, int to)
 {
     const TRect &bounds = FEllipse->Bounds();
     const TRun *rowRuns = FEllipse->RowData() - bounds.Top;
@@ -228,13 +235,14 @@ template <bool Thin> void TWedge::Rows(const TPixelRows &image, int from, int to
     const double apexY = FApexY;
     const bool full = FFull;
     const bool wide = FWide;
-    for (int y = from; y <= to; ++y) {
+    // The rows' offsets from the apex are whole numbers: adding 1 is exact.
+    double dy = from + 0.5 - apexY;
+    for (int y = from; y <= to; ++y, dy += 1) {
         auto *line = reinterpret_cast<uint32_t *>(bits + y * stride);
         TRun parts[2] = {clipX, {1, 0}};
         if (Thin || !full) {
-            const double dy = y + 0.5 - apexY;
-            const TRun a = start.Row(cx0, dy);
-            const TRun b = end.Row(cx0, dy);
+            const TRun a = start.Row<Bounded>(cx0, dy);
+            const TRun b = end.Row<Bounded>(cx0, dy);
             if (Thin || !wide) {
                 parts[0] = Intersect(a, b);
             } else if (a.Lo > a.Hi || b.Lo > b.Hi || (a.Hi + 1 >= b.Lo && b.Hi + 1 >= a.Lo)) {

@@ -112,13 +112,14 @@ private:
     // from the apex (cx0, apex row).
     struct TSide {
         TSide(double dirX, double dirY);
-        TRun Row(double cx0, double dy) const;
+        // Bounded: |cx0 + Slope * dy| is known to be under FarColumn.
+        template <bool Bounded> TRun Row(double cx0, double dy) const;
         int Sign;
         double Slope;
         double DirX;
     };
 
-    template <bool Thin> void Rows(const TPixelRows &image, int from, int to);
+    template <bool Thin, bool Bounded> void Rows(const TPixelRows &image, int from, int to);
     void DrawRadius(TLineRows &radius, const TPixelRows &image, int from, int to) const;
 
     const TEllipseRows *FEllipse;
@@ -131,6 +132,7 @@ private:
     bool FFull;
     bool FWide = false; // more than half the ellipse
     bool FThin = false; // under half the ellipse, both rays sloping
+    bool FBounded = false; // the sides' crossings on its rows are under FarColumn
     std::optional<uint32_t> FBrush;
     std::optional<uint32_t> FPen;
     int FRadiusCount = 0; // radii drawn: the start ray's, then the end ray's
@@ -236,11 +238,20 @@ inline void TLineRows::MoveTo(int y)
         Seek(y);
 }
 
-inline TRun TWedge::TSide::Row(double cx0, double dy) const
+template <bool Bounded> TRun TWedge::TSide::Row(double cx0, double dy) const
 {
+    auto crossing = [&] {
+        const double v = cx0 + Slope * dy;
+        if constexpr (Bounded) {
+            const int i = int(v);
+            return TRun{i + (v > i ? 1 : 0), i - (v < i ? 1 : 0)};
+        } else {
+            return TRun{FastCeil(v), FastFloor(v)};
+        }
+    };
     if (Sign > 0)
-        return {FastCeil(cx0 + Slope * dy), FarColumn};
+        return {crossing().Lo, FarColumn};
     if (Sign < 0)
-        return {-FarColumn, FastFloor(cx0 + Slope * dy)};
+        return {-FarColumn, crossing().Hi};
     return -DirX * dy >= 0 ? TRun{-FarColumn, FarColumn} : TRun{1, 0};
 }
