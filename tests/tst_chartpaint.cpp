@@ -235,6 +235,25 @@ private slots:
         QCOMPARE(chart.grab().toImage().convertToFormat(QImage::Format_RGB32), *chart.Canvas().Bitmap());
     }
 
+    // The buffer goes to the screen band by band as it is drawn: the screen
+    // must get all of it, the same as an unbuffered drawing.
+    void paintShowsTheWholeBuffer_data()
+    {
+        QTest::addColumn<int>("side");
+        QTest::newRow("249: one band") << 249;
+        QTest::newRow("1200: several bands") << 1200;
+    }
+    void paintShowsTheWholeBuffer()
+    {
+        QFETCH(int, side);
+        TChart chart;
+        Configure(chart, true, side, 100);
+        const QImage shown = chart.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        QVERIFY(!chart.Canvas().Dirty());
+        QCOMPARE(shown, *chart.Canvas().Bitmap());
+        QCOMPARE(shown, Render(chart));
+    }
+
     void drawUnbufferedInvalidates()
     {
         TCountingChart chart;
