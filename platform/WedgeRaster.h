@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <optional>
+#include <type_traits>
 #include <vector>
 
 // The pixels of the ellipse inscribed in a bounding rectangle, row by row:
@@ -49,8 +50,8 @@ public:
     TRun Run() const { return FRun; }
     // Makes the row below the current one current.
     void Next();
-    // Calls visit(y, run) for rows from..to in turn (Top() <= from, to <=
-    // Bottom()), leaving the row after to current.
+    // Calls visit(y, run) once for each row from..to, in no set order
+    // (Top() <= from, to <= Bottom()), leaving the row after to current.
     template <class Visit> void ForRows(int from, int to, Visit &&visit);
 
 private:
@@ -188,8 +189,10 @@ inline void TLineRows::Next()
 }
 
 // A y-major line's rows are its steps: one pixel each, one column further
-// on a carry. The loop carries little from row to row, so rows overlap in
-// the processor.
+// on a carry. Each step depends on the one before, so a long stretch is
+// walked as two halves at once, whose steps the processor overlaps; the
+// carries go through masks (all ones on a carry), their pattern being
+// irregular.
 template <class Visit> void TLineRows::ForRows(int from, int to, Visit &&visit)
 {
     MoveTo(from);
@@ -200,32 +203,57 @@ template <class Visit> void TLineRows::ForRows(int from, int to, Visit &&visit)
         }
         return;
     }
-    int64_t r = FR;
-    int64_t q = FQ;
-    int x = FRun.Lo;
-    if (FStepY > 0) {
-        for (int y = from; y <= to; ++y) {
-            visit(y, TRun{x, x});
-            r -= FMinor;
-            const bool carry = r < 0;
-            r += carry ? FMajor : 0;
-            q += carry ? 1 : 0;
-            x += carry ? FStepX : 0;
-        }
-    } else {
-        for (int y = from; y <= to; ++y) {
-            visit(y, TRun{x, x});
-            r += FMinor;
-            const bool carry = r >= FMajor;
-            r -= carry ? FMajor : 0;
-            q -= carry ? 1 : 0;
-            x -= carry ? FStepX : 0;
-        }
+    struct TWalk {
+        int64_t R;
+        int64_t Q;
+        int X;
+    };
+    const int rows = to - from + 1;
+    const int firstHalf = rows >= 32 ? (rows + 1) / 2 : rows;
+    const int pairs = rows - firstHalf; // rows of the second half, at most firstHalf
+    TWalk a{FR, FQ, FRun.Lo};
+    TWalk b = a;
+    if (pairs > 0) {
+        TLineRows second = *this;
+        second.Seek(from + firstHalf);
+        b = {second.FR, second.FQ, second.FRun.Lo};
     }
-    FR = r;
-    FQ = q;
+    auto walk = [&](auto downwards) {
+        auto step = [&](TWalk &w) {
+            if constexpr (downwards) {
+                w.R -= FMinor;
+                const int64_t carry = w.R >> 63; // R < 0
+                w.R += carry & FMajor;
+                w.Q -= carry;
+                w.X += int(carry) & FStepX;
+            } else {
+                w.R += FMinor;
+                const int64_t carry = ~((w.R - FMajor) >> 63); // R >= FMajor
+                w.R -= carry & FMajor;
+                w.Q += carry;
+                w.X -= int(carry) & FStepX;
+            }
+        };
+        for (int i = 0; i < pairs; ++i) {
+            visit(from + i, TRun{a.X, a.X});
+            step(a);
+            visit(from + firstHalf + i, TRun{b.X, b.X});
+            step(b);
+        }
+        for (int i = pairs; i < firstHalf; ++i) {
+            visit(from + i, TRun{a.X, a.X});
+            step(a);
+        }
+    };
+    if (FStepY > 0)
+        walk(std::true_type());
+    else
+        walk(std::false_type());
+    const TWalk &last = pairs > 0 ? b : a;
+    FR = last.R;
+    FQ = last.Q;
     FY = to + 1;
-    FRun = {x, x};
+    FRun = {last.X, last.X};
 }
 
 inline void TLineRows::MoveTo(int y)

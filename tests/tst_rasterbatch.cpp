@@ -204,10 +204,12 @@ private slots:
         QTest::newRow("diagonal") << QList<int>{2, 2, 60, 60};
         QTest::newRow("steep, down and left") << QList<int>{50, 3, 41, 77};
         QTest::newRow("steep, up and right") << QList<int>{11, 77, 19, 1};
+        QTest::newRow("long and steep, down") << QList<int>{10, 0, 93, 199};
+        QTest::newRow("long and steep, up") << QList<int>{190, 198, 104, 1};
         QTest::newRow("shallow, down and right") << QList<int>{1, 30, 79, 36};
         QTest::newRow("shallow, up and left") << QList<int>{79, 40, 2, 33};
         std::mt19937 random(7);
-        std::uniform_int_distribution<int> coordinate(0, 79);
+        std::uniform_int_distribution<int> coordinate(0, 199);
         for (int i = 0; i < 40; ++i)
             QTest::addRow("random %d", i) << QList<int>{coordinate(random), coordinate(random), coordinate(random),
                                                         coordinate(random)};
@@ -216,7 +218,7 @@ private slots:
     {
         QFETCH(QList<int>, ends);
         const int x0 = ends[0], y0 = ends[1], x1 = ends[2], y1 = ends[3];
-        QImage image(80, 80, QImage::Format_RGB32);
+        QImage image(200, 200, QImage::Format_RGB32);
         image.fill(Grey);
         {
             TRasterDevice device(image);
@@ -225,8 +227,8 @@ private slots:
         }
         image.setPixel(x1, y1, 0xFF000000); // the end pixel the device leaves out
         auto drawn = [&](int y) {
-            TRun run{80, -1};
-            for (int x = 0; x < 80; ++x)
+            TRun run{200, -1};
+            for (int x = 0; x < 200; ++x)
                 if (image.pixel(x, y) != Grey)
                     run = {std::min(run.Lo, x), std::max(run.Hi, x)};
             return run;
