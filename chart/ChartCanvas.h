@@ -214,8 +214,8 @@ public:
     // at r's top-left corner, device pixels mapped one to one through
     // pixelRatio, and marks the buffer clean. Detaches the reference device.
     void ShowImage(QPainter *screen, const TRect &r, qreal pixelRatio);
-    // Ends a paint that failed: the reference device draws what it kept of
-    // it and is detached; the buffer stays dirty.
+    // Detaches the reference device, which first draws what it kept of the
+    // paint. After a paint that failed, this alone ends it: the buffer stays dirty.
     void ReleaseDevice();
     // Copies a clean buffer onto screen at (0, 0) and returns true; a dirty
     // buffer copies nothing and returns false.

@@ -86,8 +86,6 @@ private:
     void BeginPainter(QPainter &painter);
 
     QImage &FImage;
-    uchar *FBits = nullptr;
-    qsizetype FStride = 0;
     TDevicePen FPen;
     TDeviceBrush FBrush;
     TBkMode FBkMode = TBkMode::Opaque;

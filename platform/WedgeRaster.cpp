@@ -195,7 +195,6 @@ void TWedge::DrawRows(const TPixelRows &image, int from, int to)
         Rows<false, false>(image, from, to);
 }
 
-// A thin wedge takes a path without the cases it cannot meet.
 void TWedge::DrawRadius(TLineRows &radius, const TPixelRows &image, int from, int to) const
 {
     from = std::max(from, radius.Top());
@@ -215,8 +214,10 @@ void TWedge::DrawRadius(TLineRows &radius, const TPixelRows &image, int from, in
     });
 }
 
-// Pixel stores may alias any int the wedge holds, so what the loop reads is
-// copied to locals first: the compiler then keeps it in registers.
+// A thin wedge takes a path without the cases it cannot meet, and a wedge
+// whose crossings are small one without clamping them. Pixel stores may
+// alias any int the wedge holds, so what the loop reads is copied to locals
+// first: the compiler then keeps it in registers.
 template <bool Thin, bool Bounded> void TWedge::Rows(const TPixelRows &image, int from, int to)
 {
     const TRect &bounds = FEllipse->Bounds();
