@@ -44,21 +44,23 @@ static_assert(sizeof(wchar_t) == sizeof(uint32_t));
 
 // Sets the pixels run.Lo..run.Hi of line (nothing when the run is empty).
 // Wedge rows are mostly a few pixels wide, their widths varying from row to
-// row: up to 4 pixels take 4 stores without a branch on the width (the
-// stores past the run's end land on its last pixel); longer short runs are
-// written as overlapping 8-pixel blocks; long ones go to the library fill.
+// row: up to 4 pixels, or none, take 4 stores without a branch on the width
+// (the stores past the run's end land on its last pixel, those of an empty
+// run on a scratch word); longer short runs are written as overlapping
+// 8-pixel blocks; long ones go to the library fill.
 inline void FillRun(uint32_t *line, TRun run, uint32_t pixel)
 {
     const int last = run.Hi - run.Lo;
-    if (last < 0)
-        return;
-    uint32_t *p = line + run.Lo;
     if (last < 4) {
+        uint32_t scratch;
+        uint32_t *p = last >= 0 ? line + run.Lo : &scratch;
+        const int end = std::max(last, 0);
         p[0] = pixel;
-        p[std::min(1, last)] = pixel;
-        p[std::min(2, last)] = pixel;
-        p[last] = pixel;
+        p[std::min(1, end)] = pixel;
+        p[std::min(2, end)] = pixel;
+        p[end] = pixel;
     } else if (last < 32) {
+        uint32_t *p = line + run.Lo;
         const uint64_t two = uint64_t(pixel) << 32 | pixel;
         const uint64_t eight[4] = {two, two, two, two};
         for (int i = 0; i < last - 7; i += 8)
@@ -66,7 +68,7 @@ inline void FillRun(uint32_t *line, TRun run, uint32_t pixel)
         std::memcpy(p + std::max(0, last - 7), eight, sizeof eight / 2);
         std::memcpy(p + last - 3, eight, sizeof eight / 2);
     } else {
-        std::wmemset(reinterpret_cast<wchar_t *>(p), wchar_t(pixel), size_t(last + 1));
+        std::wmemset(reinterpret_cast<wchar_t *>(line + run.Lo), wchar_t(pixel), size_t(last + 1));
     }
 }
 

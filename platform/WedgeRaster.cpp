@@ -259,7 +259,9 @@ template <bool Thin, bool Bounded> void TWedge::Rows(const TPixelRows &image, in
         const TRun row = rowRuns[y];
         const TRun inner = outline ? innerRuns[y] : row;
         for (const TRun &part : parts) {
-            if (part.Lo > part.Hi)
+            // Near the centre a thin wedge's row is often empty, irregularly:
+            // the fill takes that without a branch.
+            if (!Thin && part.Lo > part.Hi)
                 continue;
             if (part.Lo >= inner.Lo && part.Hi <= inner.Hi) {
                 // Inside the outline: the common case.

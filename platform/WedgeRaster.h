@@ -55,6 +55,7 @@ public:
     template <class Visit> void ForRows(int from, int to, Visit &&visit);
 
 private:
+    template <class Visit> void XMajorRows(int from, int to, Visit &visit);
     void Seek(int y);
     void Place();
 
@@ -197,10 +198,7 @@ template <class Visit> void TLineRows::ForRows(int from, int to, Visit &&visit)
 {
     MoveTo(from);
     if (FXMajor) {
-        for (int y = from; y <= to; ++y) {
-            visit(y, FRun);
-            Next();
-        }
+        XMajorRows(from, to, visit);
         return;
     }
     struct TWalk {
@@ -254,6 +252,66 @@ template <class Visit> void TLineRows::ForRows(int from, int to, Visit &&visit)
     FQ = last.Q;
     FY = to + 1;
     FRun = {last.X, last.X};
+}
+
+// An x-major line's rows from the current one down, with the state in
+// locals: pixel stores may alias the members.
+template <class Visit> void TLineRows::XMajorRows(int from, int to, Visit &visit)
+{
+    if (FMinor == 0) {
+        visit(from, FRun); // a horizontal line: one row
+        Next();
+        return;
+    }
+    const int64_t minor = FMinor;
+    const int64_t major = FMajor;
+    const int64_t div = FDiv;
+    const int64_t mod = FMod;
+    const int64_t x0 = FX0;
+    const int64_t stepX = FStepX;
+    // The steps of row t are max(0, P(t) + 1)..min(P(t + 1), major); q and r
+    // hold P(t) for the current row.
+    int64_t q = FQ;
+    int64_t r = FR;
+    auto run = [&](int64_t first, int64_t last) {
+        const int a = int(x0 + stepX * std::max<int64_t>(0, first));
+        const int b = int(x0 + stepX * std::min(last, major));
+        return TRun{std::min(a, b), std::max(a, b)};
+    };
+    // P(t + 1) from P(t): add major / minor, and one more when the remainders carry.
+    auto up = [&](int64_t &pq, int64_t &pr) {
+        pr += mod;
+        const int64_t carry = ~((pr - minor) >> 63); // pr >= minor
+        pr -= carry & minor;
+        pq += div - carry;
+    };
+    if (FStepY > 0) {
+        for (int y = from; y <= to; ++y) {
+            int64_t nq = q;
+            int64_t nr = r;
+            up(nq, nr);
+            visit(y, run(q + 1, nq));
+            q = nq;
+            r = nr;
+        }
+    } else {
+        // Rows go down as t goes down: row t's end is P(t + 1), kept from the row before.
+        int64_t nq = q;
+        int64_t nr = r;
+        up(nq, nr);
+        for (int y = from; y <= to; ++y) {
+            visit(y, run(q + 1, nq));
+            nq = q;
+            r -= mod;
+            const int64_t borrow = r >> 63; // r < 0
+            r += borrow & minor;
+            q += borrow - div;
+        }
+    }
+    FQ = q;
+    FR = r;
+    FY = to + 1;
+    Place();
 }
 
 inline void TLineRows::MoveTo(int y)
