@@ -205,7 +205,8 @@ void TWedge::DrawRadius(TLineRows &radius, const TPixelRows &image, int from, in
     const uint32_t pen = *FPen;
     uchar *const bits = image.Bits;
     const qsizetype stride = image.Stride;
-    radius.ForRows(from, to, [&](int y, TRun run) {
+    // Captured by value: pixel stores may alias what a reference reaches.
+    radius.ForRows(from, to, [bits, stride, clipX, pen](int y, TRun run) {
         auto *line = reinterpret_cast<uint32_t *>(bits + y * stride);
         if (run.Lo != run.Hi)
             FillRun(line, Intersect(run, clipX), pen);

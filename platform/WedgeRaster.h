@@ -216,20 +216,24 @@ template <class Visit> void TLineRows::ForRows(int from, int to, Visit &&visit)
         second.Seek(from + firstHalf);
         b = {second.FR, second.FQ, second.FRun.Lo};
     }
+    // Locals, not members: pixel stores may alias the members.
+    const int64_t minor = FMinor;
+    const int64_t major = FMajor;
+    const int stepX = FStepX;
     auto walk = [&](auto downwards) {
-        auto step = [&](TWalk &w) {
+        auto step = [minor, major, stepX, downwards](TWalk &w) {
             if constexpr (downwards) {
-                w.R -= FMinor;
+                w.R -= minor;
                 const int64_t carry = w.R >> 63; // R < 0
-                w.R += carry & FMajor;
+                w.R += carry & major;
                 w.Q -= carry;
-                w.X += int(carry) & FStepX;
+                w.X += int(carry) & stepX;
             } else {
-                w.R += FMinor;
-                const int64_t carry = ~((w.R - FMajor) >> 63); // R >= FMajor
-                w.R -= carry & FMajor;
+                w.R += minor;
+                const int64_t carry = ~((w.R - major) >> 63); // R >= major
+                w.R -= carry & major;
                 w.Q += carry;
-                w.X -= int(carry) & FStepX;
+                w.X -= int(carry) & stepX;
             }
         };
         for (int i = 0; i < pairs; ++i) {
