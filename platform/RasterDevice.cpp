@@ -192,30 +192,21 @@ void TRasterDevice::Flush(const std::function<void(int top, int bottom)> &rowsRe
 {
     struct TClear {
         std::vector<TFigure> &Batch;
-        bool &HasWedges;
-        ~TClear()
-        {
-            Batch.clear();
-            HasWedges = false;
-        }
-    } clear{FBatch, FBatchHasWedges};
+        ~TClear() { Batch.clear(); }
+    } clear{FBatch};
+    // The bands run over the figures' rows, or over the whole image when
+    // each band is to be told of.
     int top = 0;
     int bottom = FImage.height() - 1;
     if (!rowsReady) {
         if (FBatch.empty())
             return;
-        top = bottom;
-        bottom = 0;
+        std::swap(top, bottom);
         for (const TFigure &figure : FBatch)
             std::visit(
                 [&](const auto &f) {
-                    if constexpr (std::is_same_v<std::decay_t<decltype(f)>, TWedge>) {
-                        top = std::min(top, f.FirstRow());
-                        bottom = std::max(bottom, f.LastRow());
-                    } else {
-                        top = std::min(top, f.Rect.Top);
-                        bottom = std::max(bottom, f.Rect.Bottom - 1);
-                    }
+                    top = std::min(top, f.FirstRow());
+                    bottom = std::max(bottom, f.LastRow());
                 },
                 figure);
     }
@@ -285,8 +276,10 @@ void TRasterDevice::AddWedge(const TRect &bounds, double sx, double sy, double e
                              bool radii)
 {
     if (!(FEllipse.Bounds() == bounds)) {
-        if (FBatchHasWedges)
-            Flush(); // the kept wedges are of the current ellipse
+        // The kept wedges are of the current ellipse.
+        if (std::any_of(FBatch.begin(), FBatch.end(),
+                        [](const TFigure &figure) { return std::holds_alternative<TWedge>(figure); }))
+            Flush();
         FEllipse.SetBounds(bounds);
     }
     std::optional<uint32_t> brush;
@@ -300,7 +293,6 @@ void TRasterDevice::AddWedge(const TRect &bounds, double sx, double sy, double e
     if (!FBatch.empty())
         if (auto *last = std::get_if<TWedge>(&FBatch.back()); last && last->EndRadiusRedrawnBy(wedge))
             last->DropEndRadius();
-    FBatchHasWedges = true;
     Add(std::move(wedge));
 }
 

@@ -63,6 +63,8 @@ private:
     struct TRectFill {
         TRect Rect; // inside the clip
         uint32_t Pixel;
+        int FirstRow() const { return Rect.Top; }
+        int LastRow() const { return Rect.Bottom - 1; }
         void DrawRows(const TPixelRows &image, int from, int to) const;
     };
     using TFigure = std::variant<TWedge, TRectFill>;
@@ -96,7 +98,6 @@ private:
     // Figures kept for a batch, in order; the wedges among them are of FEllipse.
     bool FBatching = false;
     std::vector<TFigure> FBatch;
-    bool FBatchHasWedges = false;
     TEllipseRows FEllipse;
     // The pixels of the figure drawn now (not kept).
     TPixelRows FPixels;

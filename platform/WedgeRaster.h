@@ -43,13 +43,11 @@ public:
     TLineRows(int x0, int y0, int x1, int y1);
     int Top() const { return FTop; }
     int Bottom() const { return FBottom; }
-    // Makes row y, Top() <= y <= Bottom(), the current row; the row after
-    // the current one costs no division.
+    // Makes row y, Top() <= y <= Bottom(), the current row (at the cost of
+    // a division unless it is current already).
     void MoveTo(int y);
     // The current row's run.
     TRun Run() const { return FRun; }
-    // Makes the row below the current one current.
-    void Next();
     // Calls visit(y, run) once for each row from..to, in no set order
     // (Top() <= from, to <= Bottom()), leaving the row after to current.
     template <class Visit> void ForRows(int from, int to, Visit &&visit);
@@ -164,31 +162,6 @@ inline void TLineRows::Place()
     FRun = {std::min(a, b), std::max(a, b)};
 }
 
-// One row down is one step along the line, forwards or backwards; the
-// carries are taken without branches, their pattern being irregular.
-inline void TLineRows::Next()
-{
-    ++FY;
-    if (!FXMajor) {
-        // One pixel a row, moving by at most one column.
-        FR -= FStepY * FMinor;
-        const int carry = (FR < 0 ? 1 : 0) - (FR >= FMajor ? 1 : 0);
-        FR += carry * FMajor;
-        FQ += carry;
-        const int x = FRun.Lo + carry * FStepX;
-        FRun = {x, x};
-        return;
-    }
-    if (FMinor > 0) {
-        FQ += FStepY * FDiv;
-        FR += FStepY * FMod;
-        const int carry = (FR >= FMinor ? 1 : 0) - (FR < 0 ? 1 : 0);
-        FR -= carry * FMinor;
-        FQ += carry;
-    }
-    Place();
-}
-
 // A y-major line's rows are its steps: one pixel each, one column further
 // on a carry. Each step depends on the one before, so a long stretch is
 // walked as two halves at once, whose steps the processor overlaps; the
@@ -264,7 +237,7 @@ template <class Visit> void TLineRows::XMajorRows(int from, int to, Visit &visit
 {
     if (FMinor == 0) {
         visit(from, FRun); // a horizontal line: one row
-        Next();
+        FY = to + 1;
         return;
     }
     const int64_t minor = FMinor;
@@ -320,11 +293,7 @@ template <class Visit> void TLineRows::XMajorRows(int from, int to, Visit &visit
 
 inline void TLineRows::MoveTo(int y)
 {
-    if (FPlaced && y == FY)
-        return;
-    if (FPlaced && y == FY + 1)
-        Next();
-    else
+    if (!FPlaced || y != FY)
         Seek(y);
 }
 

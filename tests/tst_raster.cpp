@@ -6,6 +6,7 @@
 Q_DECLARE_METATYPE(TRect)
 Q_DECLARE_METATYPE(TDevicePen)
 Q_DECLARE_METATYPE(TDeviceBrush)
+Q_DECLARE_METATYPE(TPoint)
 
 namespace {
 
@@ -145,33 +146,43 @@ private slots:
             QCOMPARE(CountInRow(image, y, Black, 0, 250), CountInRow(image, 247 - y, Black, 0, 250));
     }
 
-    void upperRightQuarter()
+    // Which quarters a wedge on (4, 4, 244, 244) fills, read at each quarter's middle.
+    void quarters_data()
+    {
+        QTest::addColumn<TPoint>("start");
+        QTest::addColumn<TPoint>("end");
+        QTest::addColumn<QList<QRgb>>("quarters"); // upper right, upper left, lower right, lower left
+        QTest::newRow("upper right quarter") << TPoint{244, 124} << TPoint{124, 4}
+                                             << QList<QRgb>{Red, Grey, Grey, Grey};
+        // The wide wedge: from 12 o'clock counterclockwise round to 3 o'clock.
+        QTest::newRow("three quarters") << TPoint{124, 4} << TPoint{244, 124} << QList<QRgb>{Grey, Red, Red, Red};
+    }
+    void quarters()
+    {
+        QFETCH(TPoint, start);
+        QFETCH(TPoint, end);
+        QFETCH(QList<QRgb>, quarters);
+        QImage image = Canvas();
+        TRasterDevice device(image);
+        device.SelectBrush({0xFF, TBrushStyle::bsSolid});
+        device.Pie(4, 4, 244, 244, start.X, start.Y, end.X, end.Y);
+        QCOMPARE(image.pixel(184, 64), quarters[0]);
+        QCOMPARE(image.pixel(64, 64), quarters[1]);
+        QCOMPARE(image.pixel(184, 184), quarters[2]);
+        QCOMPARE(image.pixel(64, 184), quarters[3]);
+    }
+
+    // The upper right quarter's radii: rightwards and upwards from the centre, none beyond.
+    void quarterRadii()
     {
         QImage image = Canvas();
         TRasterDevice device(image);
         device.SelectBrush({0xFF, TBrushStyle::bsSolid});
         device.Pie(4, 4, 244, 244, 244, 124, 124, 4);
-        QCOMPARE(image.pixel(184, 64), Red);
-        QCOMPARE(image.pixel(64, 64), Grey);
-        QCOMPARE(image.pixel(184, 184), Grey);
-        QCOMPARE(image.pixel(64, 184), Grey);
         QCOMPARE(CountInRow(image, 124, Black, 124, 244), 120);
         QCOMPARE(CountInColumn(image, 124, Black, 4, 125), 121);
         QCOMPARE(CountInRow(image, 124, Black, 0, 124), 0);
         QCOMPARE(CountInColumn(image, 124, Black, 125, 250), 0);
-    }
-
-    // The wide wedge: from 3 o'clock counterclockwise round to 12 o'clock.
-    void threeQuarters()
-    {
-        QImage image = Canvas();
-        TRasterDevice device(image);
-        device.SelectBrush({0xFF, TBrushStyle::bsSolid});
-        device.Pie(4, 4, 244, 244, 124, 4, 244, 124);
-        QCOMPARE(image.pixel(184, 64), Grey);
-        QCOMPARE(image.pixel(64, 64), Red);
-        QCOMPARE(image.pixel(184, 184), Red);
-        QCOMPARE(image.pixel(64, 184), Red);
     }
 
     void clearBrushAndPen()

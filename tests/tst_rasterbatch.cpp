@@ -193,7 +193,7 @@ private slots:
     }
 
     // The rows of a line, one run each, as the device draws the line: read
-    // in one pass, and from a row in the middle onwards.
+    // in one pass, in two, and one at a time.
     void lineRowsFollowTheLine_data()
     {
         QTest::addColumn<QList<int>>("ends");
@@ -233,20 +233,25 @@ private slots:
                     run = {std::min(run.Lo, x), std::max(run.Hi, x)};
             return run;
         };
+        auto check = [&](int y, TRun run) {
+            QCOMPARE(run.Lo, drawn(y).Lo);
+            QCOMPARE(run.Hi, drawn(y).Hi);
+        };
         TLineRows line(x0, y0, x1, y1);
         QCOMPARE(line.Top(), std::min(y0, y1));
         QCOMPARE(line.Bottom(), std::max(y0, y1));
-        line.ForRows(line.Top(), line.Bottom(), [&](int y, TRun run) {
-            QCOMPARE(run.Lo, drawn(y).Lo);
-            QCOMPARE(run.Hi, drawn(y).Hi);
-        });
-        TLineRows fromMiddle(x0, y0, x1, y1);
-        for (int y = (line.Top() + line.Bottom()) / 2; y <= line.Bottom(); ++y) {
-            fromMiddle.MoveTo(y);
-            QCOMPARE(fromMiddle.Run().Lo, drawn(y).Lo);
-            QCOMPARE(fromMiddle.Run().Hi, drawn(y).Hi);
-            if (y % 3 == 0)
-                fromMiddle.Next();
+        line.ForRows(line.Top(), line.Bottom(), check);
+        // In two stretches, as band after band.
+        TLineRows inParts(x0, y0, x1, y1);
+        const int middle = (line.Top() + line.Bottom()) / 2;
+        inParts.ForRows(line.Top(), middle, check);
+        if (middle < line.Bottom())
+            inParts.ForRows(middle + 1, line.Bottom(), check);
+        // Any row at all, from the bottom up.
+        TLineRows upwards(x0, y0, x1, y1);
+        for (int y = line.Bottom(); y >= line.Top(); --y) {
+            upwards.MoveTo(y);
+            check(y, upwards.Run());
         }
     }
 };
