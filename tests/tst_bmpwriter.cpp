@@ -1,20 +1,13 @@
 #include "platform/BmpWriter.h"
+#include "tst_export_oracles.h"
 
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QtEndian>
 
 namespace {
 
-uint32_t U32(const QByteArray &b, int at)
-{
-    return qFromLittleEndian<uint32_t>(b.constData() + at);
-}
-uint16_t U16(const QByteArray &b, int at)
-{
-    return qFromLittleEndian<uint16_t>(b.constData() + at);
-}
+using oracle::U16;
+using oracle::U32;
 
 // A picture whose every pixel differs from its neighbours.
 QImage Pattern(int w, int h)
@@ -31,22 +24,16 @@ QByteArray DecodeWithImageMagick(const QByteArray &file, int &w, int &h)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath("p.bmp");
-    QFile f(path);
-    if (!f.open(QIODevice::WriteOnly) || f.write(file) != file.size())
+    QByteArray size;
+    if (!oracle::Save(path, file) || !oracle::Run("identify", {"-format", "%w %h", path}, &size))
         return {};
-    f.close();
-    QProcess identify;
-    identify.start("identify", {"-format", "%w %h", path});
-    identify.waitForFinished();
-    const QList<QByteArray> size = identify.readAllStandardOutput().split(' ');
-    if (size.size() != 2)
+    const QList<QByteArray> dimensions = size.split(' ');
+    if (dimensions.size() != 2)
         return {};
-    w = size[0].toInt();
-    h = size[1].toInt();
-    QProcess convert;
-    convert.start("convert", {path, "-depth", "8", "rgb:-"});
-    convert.waitForFinished();
-    return convert.exitCode() == 0 ? convert.readAllStandardOutput() : QByteArray();
+    w = dimensions[0].toInt();
+    h = dimensions[1].toInt();
+    QByteArray rgb;
+    return oracle::Run("convert", {path, "-depth", "8", "rgb:-"}, &rgb) ? rgb : QByteArray();
 }
 
 } // namespace
@@ -94,8 +81,6 @@ private slots:
             for (int x = used; x < stride; ++x)
                 QCOMPARE(b[54 + y * stride + x], '\0');
     }
-
-    void chartSizeFile() { QCOMPARE(BmpFileBytes(Pattern(249, 249), 32).size(), 248058); }
 
     void pixelBytes_data()
     {

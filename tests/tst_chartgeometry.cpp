@@ -71,7 +71,6 @@ private slots:
         QFETCH(TRect, rect);
         TLayoutChart chart;
         chart.Shadow().SetVisible(false);
-        chart.SetBevelOuter(bevel);
         if (units == TMarginUnits::muPixels)
             ConfigureAsDrawingArea(chart);
         chart.SetBevelOuter(bevel);
@@ -126,7 +125,6 @@ private slots:
         const auto &angles = pie.Angles();
         QCOMPARE(int(angles.size()), count);
         const double twoPi = 360 * 0.017453292519943295;
-        QCOMPARE(twoPi, 2 * std::numbers::pi);
         QCOMPARE(angles.front().StartAngle, 0.0);
         QVERIFY(angles.back().EndAngle == twoPi); // exactly, not nearly
         for (int k = 0; k < count; ++k) {

@@ -1,5 +1,6 @@
 #include "controls/ExeInfo.h"
 #include "platform/VersionResourceWriter.h"
+#include "tests/TestFiles.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -160,11 +161,8 @@ private slots:
         QFETCH(QString, kind);
         QTemporaryDir dir;
         const QString fileName = dir.filePath("a_lire.txt");
-        if (kind == "text") {
-            QFile file(fileName);
-            QVERIFY(file.open(QIODevice::WriteOnly));
-            file.write("Tranchel\n");
-        }
+        if (kind == "text")
+            WriteFileBytes(fileName, "Tranchel\n");
         const TExeInfo info(fileName);
         for (const QString &field :
              {info.CompanyName(), info.FileDescription(), info.FileVersion(), info.InternalName(),

@@ -5,6 +5,8 @@
 #include "platform/Exceptions.h"
 #include "platform/MulDiv.h"
 #include "platform/ScreenMetrics.h"
+#include "tests/FileSizeLimit.h"
+#include "tests/TestFiles.h"
 #include "tst_export_oracles.h"
 
 #include <QApplication>
@@ -18,12 +20,6 @@ namespace {
 using oracle::I32;
 using oracle::U16;
 using oracle::U32;
-
-QByteArray ReadAll(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 // Counts the paint requests the chart receives.
 class TPaintCounter : public QObject {
@@ -125,7 +121,7 @@ private slots:
         QTest::addColumn<int>("height");
         QTest::addColumn<int>("parts");
         QTest::addColumn<int>("start");
-        QTest::newRow("loaded size") << 249 << 249 << 10 << 0;
+        QTest::newRow("loaded size") << 249 << 249 << 10 << 0; // 248,058 bytes
         QTest::newRow("wide, odd width") << 301 << 157 << 36 << 45;
         QTest::newRow("one part") << 120 << 120 << 1 << 90;
     }
@@ -143,7 +139,7 @@ private slots:
         area.Chart.SaveToBitmapFile(path);
         QCOMPARE(area.SettlePaints(), 1);
 
-        const QByteArray bmp = ReadAll(path);
+        const QByteArray bmp = ReadFileBytes(path);
         QCOMPARE(ScreenMetrics().BitsPerPixel, 32);
         QCOMPARE(bmp.size(), 54 + 4 * width * height);
         QCOMPARE(U32(bmp, 18), uint32_t(width));
@@ -154,14 +150,6 @@ private slots:
         QCOMPARE(oracle::RadiiFound(screen, area.CenterX(), area.CenterY(), area.RadiusX(), area.RadiusY(),
                                     parts, start),
                  parts);
-    }
-
-    void chartLoadedSizeIs248058Bytes()
-    {
-        TDrawingArea area(249, 249, 10, 0);
-        QTemporaryDir dir;
-        area.Chart.SaveToBitmapFile(dir.filePath("a.bmp"));
-        QCOMPARE(QFileInfo(dir.filePath("a.bmp")).size(), 248058);
     }
 
     // Both metafiles draw the bitmap's picture in the readers.
@@ -201,7 +189,7 @@ private slots:
         else
             area.Chart.SaveToMetafile(path);
         QCOMPARE(area.SettlePaints(), 1);
-        const QByteArray bytes = ReadAll(path);
+        const QByteArray bytes = ReadFileBytes(path);
         const QImage drawn = enhanced ? oracle::RenderEmf(bytes, width, height) : oracle::RenderWmf(bytes);
         // The placeable box is the frame at 96 per inch: the pixel size give
         // or take the rounding of the screen's size in millimetres.
@@ -227,7 +215,7 @@ private slots:
         TDrawingArea area(249, 249, 10, 0);
         QTemporaryDir dir;
         area.Chart.SaveToMetafile(dir.filePath("a.wmf"));
-        const QByteArray wmf = ReadAll(dir.filePath("a.wmf"));
+        const QByteArray wmf = ReadFileBytes(dir.filePath("a.wmf"));
         QCOMPARE(wmf.left(10), QByteArray::fromHex("d7cdc69a000000000000"));
         QCOMPARE(U16(wmf, 14), 96);
         uint16_t sum = 0;
@@ -251,7 +239,7 @@ private slots:
         QVERIFY(recording.FrameWidth > 0 && recording.FrameHeight > 0);
         QTemporaryDir dir;
         area.Chart.SaveToMetafile(dir.filePath("a.wmf"));
-        QVERIFY(U16(ReadAll(dir.filePath("a.wmf")), 10) >= 1);
+        QVERIFY(U16(ReadFileBytes(dir.filePath("a.wmf")), 10) >= 1);
     }
 
     void emfFrameAndRecordsParse()
@@ -259,7 +247,7 @@ private slots:
         TDrawingArea area(249, 249, 12, 30);
         QTemporaryDir dir;
         area.Chart.SaveToMetafileRect(true, dir.filePath("a.emf"), area.Chart.GetRectangle());
-        const QByteArray emf = ReadAll(dir.filePath("a.emf"));
+        const QByteArray emf = ReadFileBytes(dir.filePath("a.emf"));
         const TScreenMetrics screen = ScreenMetrics();
         QCOMPARE(std::vector<int32_t>({I32(emf, 24), I32(emf, 28), I32(emf, 32), I32(emf, 36)}),
                  std::vector<int32_t>({0, 0, MulDiv(249, screen.WidthMm * 100, screen.WidthPx),

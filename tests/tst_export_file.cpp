@@ -1,7 +1,7 @@
 #include "platform/Exceptions.h"
 #include "platform/FileWriter.h"
+#include "tests/FileSizeLimit.h"
 #include "tests/TestFiles.h"
-#include "tst_export_oracles.h"
 
 #include <QDir>
 #include <QFile>

@@ -4,8 +4,6 @@
 // renders a placeable WMF, emf2svg-conv turns an EMF into SVG that
 // rsvg-convert renders, and pictures are compared with a one-pixel tolerance.
 
-#include "tests/FileSizeLimit.h"
-
 #include <QByteArray>
 #include <QEventLoop>
 #include <QFile>
@@ -17,8 +15,6 @@
 #include <QTimer>
 #include <QtEndian>
 #include <cmath>
-#include <csignal>
-#include <sys/resource.h>
 
 namespace oracle {
 
@@ -156,10 +152,6 @@ inline int RadiiFound(const QImage &image, double cx, double cy, double rx, doub
     return found;
 }
 
-} // namespace oracle
-
-namespace oracle {
-
 // What another X client reads from the clipboard for a target ("TARGETS"
 // lists the names offered). Our event loop keeps running meanwhile, so that
 // this process can serve its own selection.
@@ -188,10 +180,6 @@ inline QStringList ClipboardTargets()
             targets << QString::fromUtf8(line);
     return targets;
 }
-
-} // namespace oracle
-
-namespace oracle {
 
 // Little-endian fields of a picture file.
 inline uint16_t U16(const QByteArray &b, qsizetype at)

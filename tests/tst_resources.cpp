@@ -1,3 +1,5 @@
+#include "tests/TestFiles.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -15,12 +17,6 @@ const int PictureCount = 22;
 QString picturePath(int index)
 {
     return QStringLiteral(":/images/%1.png").arg(index, 2, 10, QLatin1Char('0'));
-}
-
-QByteArray fileBytes(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 } // namespace
@@ -145,13 +141,13 @@ void TestResources::installedProgram()
     QVERIFY(program.canonicalFilePath().startsWith(QDir(FPrefix.path()).canonicalPath() + QLatin1Char('/')));
     const QString readme = program.dir().filePath(QStringLiteral("a_lire.txt"));
     QVERIFY2(QFileInfo::exists(readme), qPrintable(readme));
-    QCOMPARE(fileBytes(readme), fileBytes(QStringLiteral(TRANCHEL_SOURCE_DIR "/resources/a_lire.txt")));
+    QCOMPARE(ReadFileBytes(readme), ReadFileBytes(QStringLiteral(TRANCHEL_SOURCE_DIR "/resources/a_lire.txt")));
 }
 
 void TestResources::installedDesktopEntry()
 {
     const QString path = FPrefix.filePath(QStringLiteral("share/applications/tranchel.desktop"));
-    const QString entry = QString::fromUtf8(fileBytes(path));
+    const QString entry = QString::fromUtf8(ReadFileBytes(path));
     QVERIFY2(!entry.isEmpty(), qPrintable(path));
     const QString exec =
         QStringLiteral("\nExec=\"%1\"\n").arg(FPrefix.filePath(QStringLiteral("bin/tranchel")));
@@ -189,8 +185,8 @@ void TestResources::installedIcon()
 
 void TestResources::installedScalableIcon()
 {
-    QCOMPARE(fileBytes(FPrefix.filePath(QStringLiteral("share/icons/hicolor/scalable/apps/tranchel.svg"))),
-             fileBytes(QStringLiteral(TRANCHEL_SOURCE_DIR "/resources/icons/tranchel.svg")));
+    QCOMPARE(ReadFileBytes(FPrefix.filePath(QStringLiteral("share/icons/hicolor/scalable/apps/tranchel.svg"))),
+             ReadFileBytes(QStringLiteral(TRANCHEL_SOURCE_DIR "/resources/icons/tranchel.svg")));
 }
 
 QTEST_GUILESS_MAIN(TestResources)

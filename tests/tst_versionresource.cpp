@@ -1,4 +1,5 @@
 #include "platform/VersionResource.h"
+#include "tests/TestFiles.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -215,9 +216,8 @@ private slots:
         const QString good = ElfFile(QStringLiteral("elf64-x86-64"), FBlock);
         if (good.isEmpty())
             QSKIP("objcopy is not installed");
-        QFile file(good);
-        QVERIFY(file.open(QIODevice::ReadOnly));
-        const QByteArray elf = file.readAll();
+        const QByteArray elf = ReadFileBytes(good);
+        QVERIFY(!elf.isEmpty());
         QVERIFY(ReadVersionInfo(WriteFile("hostile", Patched(elf, offset, with))).isEmpty());
     }
 
@@ -227,9 +227,8 @@ private slots:
         const QString good = ElfFile(QStringLiteral("elf32-big"), FBlock);
         if (good.isEmpty())
             QSKIP("objcopy is not installed");
-        QFile file(good);
-        QVERIFY(file.open(QIODevice::ReadOnly));
-        const QByteArray elf = file.readAll();
+        const QByteArray elf = ReadFileBytes(good);
+        QVERIFY(!elf.isEmpty());
         for (qsizetype size = 0; size < elf.size(); size += 7) {
             const QByteArray record = ReadVersionInfo(WriteFile("cut", elf.left(size)));
             QVERIFY2(record.isEmpty() || record == FBlock, qPrintable(QString::number(size)));
