@@ -1,7 +1,5 @@
 #pragma once
 
-#include "platform/DeviceContext.h"
-
 #include <QColor>
 #include <cstdint>
 

@@ -1,8 +1,8 @@
 #include "platform/EmfWriter.h"
 
+#include "platform/LittleEndian.h"
 #include "platform/MetafileReplay.h"
 
-#include <QtEndian>
 #include <initializer_list>
 
 namespace {
@@ -97,12 +97,7 @@ public:
 
     QByteArray &Bytes() { return FBytes; }
     uint32_t Records() const { return FRecords; }
-    void Put(uint32_t v)
-    {
-        char b[4];
-        qToLittleEndian(v, b);
-        FBytes.append(b, 4);
-    }
+    void Put(uint32_t v) { AppendLE32(FBytes, v); }
 
 private:
     void Poly(uint32_t type, const std::vector<TPoint> &points)

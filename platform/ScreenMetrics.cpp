@@ -25,7 +25,5 @@ TScreenMetrics ScreenMetrics()
     }
     const int depth = screen->depth();
     m.BitsPerPixel = depth > 16 ? 32 : depth;
-    m.LogicalDpiX = int(std::lround(screen->logicalDotsPerInchX()));
-    m.LogicalDpiY = int(std::lround(screen->logicalDotsPerInchY()));
     return m;
 }

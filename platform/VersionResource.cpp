@@ -6,7 +6,6 @@
 namespace {
 
 constexpr qsizetype NodeHeaderSize = 6; // length, value length, type
-constexpr uint16_t TextNode = 1;
 
 qsizetype AlignUp4(qsizetype offset)
 {
@@ -61,7 +60,7 @@ bool ReadNode(QByteArrayView block, qsizetype offset, qsizetype limit, TNode &no
         node.Key.append(QChar(unit));
     }
     node.ValueBegin = std::min(AlignUp4(pos), node.End);
-    const qsizetype valueBytes = type == TextNode ? qsizetype(valueLength) * 2 : qsizetype(valueLength);
+    const qsizetype valueBytes = type == VsTextNode ? qsizetype(valueLength) * 2 : qsizetype(valueLength);
     node.ValueEnd = node.ValueBegin + std::min(valueBytes, node.End - node.ValueBegin);
     node.ChildrenBegin = std::min(AlignUp4(node.ValueEnd), node.End);
     return true;
@@ -71,7 +70,7 @@ bool ReadNode(QByteArrayView block, qsizetype offset, qsizetype limit, TNode &no
 std::optional<TNode> RootNode(QByteArrayView block)
 {
     TNode root;
-    if (!ReadNode(block, 0, block.size(), root) || root.Key != QLatin1String("VS_VERSION_INFO"))
+    if (!ReadNode(block, 0, block.size(), root) || root.Key != QStringView(VsRootKey))
         return std::nullopt;
     return root;
 }

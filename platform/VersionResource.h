@@ -42,6 +42,11 @@ struct TFixedFileInfo {
 constexpr uint32_t VsFixedFileInfoSignature = 0xFEEF04BD;
 constexpr int VsFixedFileInfoSize = 13 * 4;
 
+// A node's value type, and the root node's key.
+constexpr uint16_t VsBinaryNode = 0;
+constexpr uint16_t VsTextNode = 1;
+inline constexpr char16_t VsRootKey[] = u"VS_VERSION_INFO";
+
 // One pair of the translation list.
 struct TTranslation {
     uint16_t Language = 0;

@@ -1,34 +1,18 @@
 #include "platform/VersionResourceWriter.h"
 
 #include "platform/Exceptions.h"
+#include "platform/LittleEndian.h"
 
 #include <QtEndian>
 
 namespace {
 
-constexpr uint16_t BinaryNode = 0;
-constexpr uint16_t TextNode = 1;
-
-void AppendWord(QByteArray &out, uint16_t value)
-{
-    char bytes[2];
-    qToLittleEndian(value, bytes);
-    out.append(bytes, 2);
-}
-
-void AppendDWord(QByteArray &out, uint32_t value)
-{
-    char bytes[4];
-    qToLittleEndian(value, bytes);
-    out.append(bytes, 4);
-}
-
 // UTF-16LE text with its terminating null.
 void AppendText(QByteArray &out, const QString &text)
 {
     for (QChar c : text)
-        AppendWord(out, c.unicode());
-    AppendWord(out, 0);
+        AppendLE16(out, c.unicode());
+    AppendLE16(out, 0);
 }
 
 void Pad4(QByteArray &out)
@@ -45,9 +29,9 @@ void WriteNode(QByteArray &out, const QString &key, uint16_t type, uint16_t valu
 {
     Pad4(out);
     const qsizetype begin = out.size();
-    AppendWord(out, 0); // length, patched below
-    AppendWord(out, valueLength);
-    AppendWord(out, type);
+    AppendLE16(out, 0); // length, patched below
+    AppendLE16(out, valueLength);
+    AppendLE16(out, type);
     AppendText(out, key);
     Pad4(out);
     out.append(value);
@@ -66,18 +50,18 @@ QByteArray FixedPart(const TFixedFileInfo &f)
     for (uint32_t field : {f.Signature, f.StrucVersion, f.FileVersionMS, f.FileVersionLS, f.ProductVersionMS,
                            f.ProductVersionLS, f.FileFlagsMask, f.FileFlags, f.FileOS, f.FileType,
                            f.FileSubtype, f.FileDateMS, f.FileDateLS})
-        AppendDWord(bytes, field);
+        AppendLE32(bytes, field);
     return bytes;
 }
 
 void WriteStringTable(QByteArray &out, const TVersionStringTable &table)
 {
-    WriteNode(out, table.Key, TextNode, 0, {}, [&] {
+    WriteNode(out, table.Key, VsTextNode, 0, {}, [&] {
         for (const auto &[name, text] : table.Entries) {
             QByteArray value;
             AppendText(value, text);
             // The value length of a text node counts UTF-16 units, the null included.
-            WriteNode(out, name, TextNode, uint16_t(value.size() / 2), value, NoChildren);
+            WriteNode(out, name, VsTextNode, uint16_t(value.size() / 2), value, NoChildren);
         }
     });
 }
@@ -95,21 +79,21 @@ TVersionRecordSource VersionRecordSource()
 QByteArray WriteVersionInfo(const TVersionRecordSource &record)
 {
     QByteArray out;
-    WriteNode(out, QStringLiteral("VS_VERSION_INFO"), BinaryNode, VsFixedFileInfoSize,
+    WriteNode(out, QString::fromUtf16(VsRootKey), VsBinaryNode, VsFixedFileInfoSize,
               FixedPart(record.Fixed), [&] {
                   if (!record.Tables.isEmpty())
-                      WriteNode(out, QStringLiteral("StringFileInfo"), TextNode, 0, {}, [&] {
+                      WriteNode(out, QStringLiteral("StringFileInfo"), VsTextNode, 0, {}, [&] {
                           for (const TVersionStringTable &table : record.Tables)
                               WriteStringTable(out, table);
                       });
                   if (!record.Translations.isEmpty()) {
                       QByteArray pairs;
                       for (const TTranslation &t : record.Translations) {
-                          AppendWord(pairs, t.Language);
-                          AppendWord(pairs, t.CodePage);
+                          AppendLE16(pairs, t.Language);
+                          AppendLE16(pairs, t.CodePage);
                       }
-                      WriteNode(out, QStringLiteral("VarFileInfo"), TextNode, 0, {}, [&] {
-                          WriteNode(out, QStringLiteral("Translation"), BinaryNode, uint16_t(pairs.size()),
+                      WriteNode(out, QStringLiteral("VarFileInfo"), VsTextNode, 0, {}, [&] {
+                          WriteNode(out, QStringLiteral("Translation"), VsBinaryNode, uint16_t(pairs.size()),
                                     pairs, NoChildren);
                       });
                   }

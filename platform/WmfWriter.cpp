@@ -1,10 +1,10 @@
 #include "platform/WmfWriter.h"
 
 #include "platform/Exceptions.h"
+#include "platform/LittleEndian.h"
 #include "platform/MetafileReplay.h"
 #include "platform/MulDiv.h"
 
-#include <QtEndian>
 #include <algorithm>
 #include <initializer_list>
 
@@ -137,18 +137,8 @@ public:
 
 private:
     static uint16_t Word(int value) { return uint16_t(value); }
-    void Put16(uint16_t v)
-    {
-        char b[2];
-        qToLittleEndian(v, b);
-        FBytes.append(b, 2);
-    }
-    void Put32(uint32_t v)
-    {
-        char b[4];
-        qToLittleEndian(v, b);
-        FBytes.append(b, 4);
-    }
+    void Put16(uint16_t v) { AppendLE16(FBytes, v); }
+    void Put32(uint32_t v) { AppendLE32(FBytes, v); }
 
     QByteArray FBytes;
     uint32_t FMaxRecord = 0;
@@ -190,9 +180,9 @@ QByteArray PlaceableWmfBytes(const TMetaRecording &recording)
     QByteArray bytes;
     bytes.reserve(22 + 2 * HeaderWords + body.Bytes().size());
     for (uint16_t w : placeable)
-        bytes.append(char(w & 0xFF)).append(char(w >> 8));
+        AppendLE16(bytes, w);
     for (uint16_t w : header)
-        bytes.append(char(w & 0xFF)).append(char(w >> 8));
+        AppendLE16(bytes, w);
     bytes.append(body.Bytes());
     return bytes;
 }
