@@ -1,6 +1,7 @@
 #include "app/frmMain.h"
 
 #include "app/PieCharts.h"
+#include "app/uRes.h"
 #include "app/uUserPrefs.h"
 #include "chart/Chart.h"
 #include "chart/Series.h"
@@ -281,7 +282,7 @@ void TfmMain::InitPaths()
     PrefsFileName = AppDir + program.completeBaseName() + QStringLiteral(".ini");
     if (program.suffix().isEmpty() || program.completeBaseName().isEmpty())
         PrefsFileName = AppDir + program.fileName() + QStringLiteral(".ini");
-    ReadmeFileName = AppDir + QStringLiteral("a_lire.txt");
+    ReadmeFileName = AppDir + uRes::ReadmeName();
     OpenDialog1->InitialDir = AppDir;
     SaveDialog1->InitialDir = AppDir;
 }

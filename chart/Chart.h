@@ -4,28 +4,6 @@
 
 enum class TPanningMode { pmNone, pmHorizontal, pmVertical, pmBoth };
 
-// A titled or walled part of the chart. This program hides them all, so only
-// their visibility exists; none of them paints.
-class TChartVisiblePart {
-public:
-    TChartVisiblePart(std::function<void()> onChange, bool visible)
-        : FOnChange(std::move(onChange)), FVisible(visible)
-    {
-    }
-    bool Visible() const { return FVisible; }
-    void SetVisible(bool value)
-    {
-        if (FVisible != value) {
-            FVisible = value;
-            FOnChange();
-        }
-    }
-
-private:
-    std::function<void()> FOnChange;
-    bool FVisible;
-};
-
 // The chart with walls, titles and legend switches.
 class TCustomChart : public TCustomAxisPanel {
     Q_OBJECT

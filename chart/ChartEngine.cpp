@@ -125,7 +125,7 @@ double TChartValueList::TotalABS()
     return FTotalABS;
 }
 
-void TSeriesMarks::SetVisible(bool value)
+void TChartVisiblePart::SetVisible(bool value)
 {
     if (FVisible != value) {
         FVisible = value;
@@ -176,11 +176,6 @@ TChartSeries::~TChartSeries()
     TChartSeries::SetParentChart(nullptr);
 }
 
-void TChartSeries::SetActive(bool value)
-{
-    TCustomChartElement::SetActive(value);
-}
-
 void TChartSeries::SetParentChart(TCustomAxisPanel *chart)
 {
     if (chart == FParent)
@@ -226,7 +221,7 @@ TColor TChartSeries::PointColor(int index) const
         return (*FColors)[size_t(index)];
     if (!FColorEachPoint)
         return FColor == clAutoColor ? ISeriesColor : FColor;
-    return FParent ? FParent->GetDefaultColor(index) : ColorPalette[size_t(index % 20 + 20) % 20];
+    return TCustomAxisPanel::GetDefaultColor(index);
 }
 
 void TChartSeries::ValueAdded(int index)
@@ -383,7 +378,7 @@ void TCustomAxisPanel::Detach(TChartSeries *series)
     FSeriesList.erase(std::remove(FSeriesList.begin(), FSeriesList.end(), series), FSeriesList.end());
 }
 
-TColor TCustomAxisPanel::GetDefaultColor(int index) const
+TColor TCustomAxisPanel::GetDefaultColor(int index)
 {
     return ColorPalette[size_t((index % 20 + 20) % 20)];
 }

@@ -80,17 +80,22 @@ private:
     bool FModified = true;
 };
 
-// Marks beside the points; this program never shows them, so only the switch exists.
-class TSeriesMarks {
+// A part of the chart that this program never shows (a series' marks, the
+// chart's titles, legend and walls): only its visibility exists, and a change
+// of it is reported.
+class TChartVisiblePart {
 public:
-    explicit TSeriesMarks(std::function<void()> onChange) : FOnChange(std::move(onChange)) {}
+    explicit TChartVisiblePart(std::function<void()> onChange, bool visible = true)
+        : FOnChange(std::move(onChange)), FVisible(visible)
+    {
+    }
     bool Visible() const { return FVisible; }
     void SetVisible(bool value);
-    void Assign(const TSeriesMarks &source) { SetVisible(source.FVisible); }
+    void Assign(const TChartVisiblePart &source) { SetVisible(source.FVisible); }
 
 private:
     std::function<void()> FOnChange;
-    bool FVisible = true;
+    bool FVisible;
 };
 
 // What every chart element has: activity, a pen, a brush and its chart.
@@ -145,7 +150,6 @@ public:
     ~TChartSeries() override;
 
     virtual void Assign(const TChartSeries &source);
-    void SetActive(bool value) override;
     // Attaches to chart (nullptr: detaches); the chart's series list follows.
     virtual void SetParentChart(TCustomAxisPanel *chart);
 
@@ -182,8 +186,8 @@ public:
     // The colour list: nullptr until a point receives an explicit colour.
     const std::vector<TColor> *Colors() const { return FColors ? &*FColors : nullptr; }
     const QStringList &Labels() const { return FLabels; }
-    TSeriesMarks &Marks() { return FMarks; }
-    const TSeriesMarks &Marks() const { return FMarks; }
+    TChartVisiblePart &Marks() { return FMarks; }
+    const TChartVisiblePart &Marks() const { return FMarks; }
     int FirstValueIndex() const { return FFirstVisibleIndex; }
     int LastValueIndex() const { return FLastVisibleIndex; }
     int Depth() const { return FDepth; }
@@ -209,7 +213,7 @@ protected:
     bool FColorEachPoint = false;
     std::optional<std::vector<TColor>> FColors;
     QStringList FLabels;
-    TSeriesMarks FMarks;
+    TChartVisiblePart FMarks;
     int FFirstVisibleIndex = -1;
     int FLastVisibleIndex = -1;
     int IUpdating = 0;
@@ -264,7 +268,7 @@ public:
     int SeriesCount() const { return int(FSeriesList.size()); }
     TChartSeries *Series(int index) const { return FSeriesList[size_t(index)]; }
     // Palette colour of a point index.
-    TColor GetDefaultColor(int index) const;
+    static TColor GetDefaultColor(int index);
     // True while the chart is being destroyed: series request no repaint.
     bool Destroying() const { return FDestroying; }
     // At least one active series uses axes, or none is active.

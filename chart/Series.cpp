@@ -232,12 +232,6 @@ void TPieSeries::Delete(int index)
     FAngles.clear();
 }
 
-void TPieSeries::CalcFirstLastVisibleIndex()
-{
-    FFirstVisibleIndex = Count() > 0 ? 0 : -1;
-    FLastVisibleIndex = Count() - 1;
-}
-
 void TPieSeries::BeginValuesPaint()
 {
     if (FParent)

@@ -101,7 +101,6 @@ public:
     void PaintValue(int index) override;
     void Clear() override;
     void Delete(int index) override;
-    void CalcFirstLastVisibleIndex() override;
     virtual void PaintSliceShape(int index);
 
     int AngleSize() const { return FAngleSize; }
