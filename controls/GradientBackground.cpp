@@ -8,21 +8,12 @@
 
 namespace {
 
-// The colour at parameter p of a ramp over n (n > 0), in signed integers,
-// truncated toward zero: always between the two ends.
-QColor rampColor(TColor start, TColor end, int p, int n)
-{
-    auto channel = [&](int s, int e) { return s + int((long long)(e - s) * p / n); };
-    return QColor(channel(GetRValue(start), GetRValue(end)), channel(GetGValue(start), GetGValue(end)),
-                  channel(GetBValue(start), GetBValue(end)));
-}
-
 // Bands at 0, bandWidth, ... below limit, the ramp running over range (> 0).
 template <class FillBand>
 void fullRamp(int limit, int range, int bandWidth, TColor start, TColor end, FillBand fillBand)
 {
     for (int pos = 0; pos < limit; pos += bandWidth)
-        fillBand(pos, rampColor(start, end, pos, range));
+        fillBand(pos, RampColor(start, end, pos, range));
 }
 
 // Bands across one axis: the ramp runs to the middle and back, so both edges
@@ -34,9 +25,9 @@ void halfRamp(int extent, int bandWidth, TColor start, TColor end, FillBand fill
     const int range = std::max(half, 1);
     int pos = 0;
     for (; pos < half; pos += bandWidth)
-        fillBand(pos, rampColor(start, end, pos, range));
+        fillBand(pos, RampColor(start, end, pos, range));
     for (int p = std::max(pos - bandWidth, 0); pos < extent; pos += bandWidth, p = std::max(p - bandWidth, 0))
-        fillBand(pos, rampColor(start, end, p, range));
+        fillBand(pos, RampColor(start, end, p, range));
 }
 
 template <class T> bool changeValue(T &field, T value)
@@ -71,7 +62,7 @@ void FillGradient(QPainter &painter, int width, int height, TColor start, TColor
     auto chords = [&](auto line) {
         const int n = width + height;
         for (int d = 0; d <= n; d += w) {
-            painter.setPen(QPen(rampColor(start, end, d, n), w, Qt::SolidLine, Qt::SquareCap));
+            painter.setPen(QPen(RampColor(start, end, d, n), w, Qt::SolidLine, Qt::SquareCap));
             line(d);
         }
     };
@@ -156,15 +147,19 @@ void TGradientBackground::paintEvent(QPaintEvent *)
         const int h = height();
         if (w <= 0 || h <= 0)
             return;
-        if (FBitmapImage.size() != size())
-            FBitmapImage = QImage(size(), QImage::Format_RGB32);
         TColor start = ResolveGradientColor(FStartColor);
         TColor end = ResolveGradientColor(FEndColor);
         if (FSwapColors)
             std::swap(start, end);
-        {
+        // Controls over the gradient repaint it often (the about box's strip
+        // every tick): the ramp is drawn again only when what it shows changed.
+        const TDrawnGradient wanted{size(), start, end, FColorWidth, FDirection};
+        if (!(FDrawn == wanted)) {
+            if (FBitmapImage.size() != size())
+                FBitmapImage = QImage(size(), QImage::Format_RGB32);
             QPainter image(&FBitmapImage);
             FillGradient(image, w, h, start, end, FColorWidth, FDirection);
+            FDrawn = wanted;
         }
         QPainter screen(this);
         screen.drawImage(0, 0, FBitmapImage);

@@ -67,5 +67,15 @@ private:
     bool FSwapColors = false;
     bool FFormDrag = false;
     int FUpdateCount = 0;
+    // The ramp and what it was drawn for (colours resolved and swapped).
+    struct TDrawnGradient {
+        QSize Size;
+        TColor Start = clNone;
+        TColor End = clNone;
+        int ColorWidth = 0;
+        TGradDirection Direction = TGradDirection::gdUpDown;
+        friend bool operator==(const TDrawnGradient &, const TDrawnGradient &) = default;
+    };
+    TDrawnGradient FDrawn;
     QImage FBitmapImage;
 };

@@ -13,8 +13,7 @@ void TSpinEdit::SetLabelCaption(const QString &caption)
     if (!FLabel) {
         FLabel = new QLabel(parentWidget());
         FLabel->setBuddy(this);
-        FLabel->setFont(font());
-        FollowParent();
+        FollowParent(); // places the label, in its font
         FollowEnabled();
     }
     FLabel->setText(caption);

@@ -283,3 +283,8 @@ QList<int> ChooseAccessLetters(const QStringList &captions);
 // The caption as Qt draws it with mnemonics: literal "&" doubled and the
 // letter at index marked; a negative index leaves the caption untouched.
 QString CaptionWithAccessLetter(const QString &caption, int index);
+
+// The caption part of an item's text: before a tab (after which Qt keeps an
+// explicit shortcut text) and, while notes are on, before a "\n" (after
+// which comes a note line).
+QString CaptionPart(const QString &text, bool showNotes);

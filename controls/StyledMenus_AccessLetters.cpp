@@ -18,11 +18,9 @@ namespace {
 using TLetterTable = QHash<QAction *, int>;
 constexpr const char *LetterTableProperty = "tranchelAccessLetters";
 
-// A caption is the action's text up to a tab (after which Qt keeps an explicit
-// shortcut text) and up to a "\n" (after which comes a note line).
 QString CaptionOf(const QAction *action)
 {
-    return action->text().section(QLatin1Char('\t'), 0, 0).section(QLatin1Char('\n'), 0, 0);
+    return CaptionPart(action->text(), true);
 }
 
 // The letter a caption marks with its own "&", or a null character.
@@ -248,6 +246,12 @@ QList<int> ChooseAccessLetters(const QStringList &captions)
         result.append(chosen);
     }
     return result;
+}
+
+QString CaptionPart(const QString &text, bool showNotes)
+{
+    const QString caption = text.section(QLatin1Char('\t'), 0, 0);
+    return showNotes ? caption.section(QLatin1Char('\n'), 0, 0) : caption;
 }
 
 QString CaptionWithAccessLetter(const QString &caption, int index)

@@ -109,13 +109,7 @@ void GradientFill(QPainter &painter, const QRect &rect, const QRect &extent, TCo
         return;
     }
     const TColor to = ColorToRGB(b);
-    const int dr = GetRValue(to) - GetRValue(from);
-    const int dg = GetGValue(to) - GetGValue(from);
-    const int db = GetBValue(to) - GetBValue(from);
-    const auto colorAt = [&](int p) {
-        return QColor(GetRValue(from) + dr * p / span, GetGValue(from) + dg * p / span,
-                      GetBValue(from) + db * p / span);
-    };
+    const auto colorAt = [&](int p) { return RampColor(from, to, p, span); };
     if (direction == gdVertical) {
         for (int y = rect.top(); y <= rect.bottom(); ++y)
             painter.fillRect(QRect(rect.left(), y, rect.width(), 1), colorAt(y - extent.top()));

@@ -13,22 +13,19 @@ using namespace StyledMenus;
 
 namespace {
 
-// The caption part of an item's text: before a tab (the shortcut text) and,
-// while notes are on, before a "\n" (the note).
-QString CaptionPart(const QString &text, bool showNotes)
+// The action of the item at rect of a bar or menu.
+const QAction *ActionAt(const QWidget *widget, const QRect &rect)
 {
-    const QString caption = text.section(QLatin1Char('\t'), 0, 0);
-    return showNotes ? caption.section(QLatin1Char('\n'), 0, 0) : caption;
+    if (const auto *menu = qobject_cast<const QMenu *>(widget))
+        return menu->actionAt(rect.center());
+    if (const auto *bar = qobject_cast<const QMenuBar *>(widget))
+        return bar->actionAt(rect.center());
+    return nullptr;
 }
 
-// The caption with its access letter marked, for the item at rect of a bar or menu.
-QString DisplayCaption(const QString &caption, const QWidget *widget, const QRect &rect)
+// The caption with the action's access letter in widget marked.
+QString DisplayCaption(const QString &caption, const QWidget *widget, const QAction *action)
 {
-    const QAction *action = nullptr;
-    if (const auto *menu = qobject_cast<const QMenu *>(widget))
-        action = menu->actionAt(rect.center());
-    else if (const auto *bar = qobject_cast<const QMenuBar *>(widget))
-        action = bar->actionAt(rect.center());
     return CaptionWithAccessLetter(caption, AccessLetterIndex(widget, action));
 }
 
@@ -154,7 +151,8 @@ void TMenuStyle::drawControl(ControlElement element, const QStyleOption *option,
         TDropDownItem drop;
         drop.Rect = item->rect;
         drop.Separator = item->menuItemType == QStyleOptionMenuItem::Separator;
-        drop.Caption = DisplayCaption(CaptionPart(item->text, FMenu->ShowNotes()), widget, item->rect);
+        drop.Caption =
+            DisplayCaption(CaptionPart(item->text, FMenu->ShowNotes()), widget, ActionAt(widget, item->rect));
         drop.Shortcut = item->text.section(QLatin1Char('\t'), 1);
         drop.Icon = item->icon;
         drop.Enabled = item->state & State_Enabled;
@@ -177,9 +175,8 @@ void TMenuStyle::drawControl(ControlElement element, const QStyleOption *option,
         const TRootState state = !selected                    ? TRootState::Normal
                                  : item->state & State_Sunken ? TRootState::Open
                                                               : TRootState::Hot;
-        const auto *menuBar = qobject_cast<const QMenuBar *>(widget);
-        const QAction *action = menuBar ? menuBar->actionAt(item->rect.center()) : nullptr;
-        PaintRootItem(*painter, styler, item->rect, bar, DisplayCaption(item->text, widget, item->rect),
+        const QAction *action = ActionAt(widget, item->rect);
+        PaintRootItem(*painter, styler, item->rect, bar, DisplayCaption(item->text, widget, action),
                       state, action && action->menu(), item->state & State_Enabled);
         break;
     }

@@ -149,7 +149,9 @@ void TRTFLabel::Render(QPainter &painter, const TRect &pixels)
                       double(twips.Width()) * dpiX / TwipsPerInch,
                       double(twips.Height()) * dpiY / TwipsPerInch);
 
-    FDocument->setTextWidth(FWordWrap ? area.width() : -1);
+    // Setting the width discards the document's layout, even when it is unchanged.
+    if (const qreal width = FWordWrap ? area.width() : -1; FDocument->textWidth() != width)
+        FDocument->setTextWidth(width);
     QAbstractTextDocumentLayout::PaintContext context;
     context.palette = palette();
     context.palette.setColor(QPalette::Text, palette().color(QPalette::WindowText)); // RTF's automatic colour

@@ -78,6 +78,13 @@ QColor ToQColor(TColor rgb)
     return QColor(GetRValue(rgb), GetGValue(rgb), GetBValue(rgb));
 }
 
+QColor RampColor(TColor start, TColor end, int p, int n)
+{
+    auto channel = [&](int s, int e) { return s + int((long long)(e - s) * p / n); };
+    return QColor(channel(GetRValue(start), GetRValue(end)), channel(GetGValue(start), GetGValue(end)),
+                  channel(GetBValue(start), GetBValue(end)));
+}
+
 TColor FromQColor(const QColor &color)
 {
     return RGB(color.red(), color.green(), color.blue());

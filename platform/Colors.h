@@ -56,3 +56,7 @@ TColor ColorToRGB(TColor color);
 // Conversions to and from Qt for an RGB (already resolved) colour.
 QColor ToQColor(TColor rgb);
 TColor FromQColor(const QColor &color);
+
+// The colour at parameter p of a ramp from start (p = 0) to end (p = n), both
+// RGB, n > 0: each channel start + (end - start) * p / n, truncated toward zero.
+QColor RampColor(TColor start, TColor end, int p, int n);
