@@ -137,10 +137,7 @@ TCustomChartElement::TCustomChartElement() : FBrush([this] { Repaint(); }), FPen
 
 void TCustomChartElement::SetActive(bool value)
 {
-    if (FActive != value) {
-        FActive = value;
-        Repaint();
-    }
+    SetProperty(FActive, value);
 }
 
 void TCustomChartElement::Repaint() const
@@ -151,18 +148,12 @@ void TCustomChartElement::Repaint() const
 
 void TCustomChartSeries::SetShowInLegend(bool value)
 {
-    if (FShowInLegend != value) {
-        FShowInLegend = value;
-        Repaint();
-    }
+    SetProperty(FShowInLegend, value);
 }
 
 void TCustomChartSeries::SetTitle(const QString &value)
 {
-    if (FTitle != value) {
-        FTitle = value;
-        Repaint();
-    }
+    SetProperty(FTitle, value);
 }
 
 TChartSeries::TChartSeries() : FX(this, QString()), FY(this, QString()), FMarks([this] { Repaint(); })
@@ -201,10 +192,7 @@ void TChartSeries::CalcDepthRange()
 
 void TChartSeries::SetDepth(int value)
 {
-    if (FDepth != value) {
-        FDepth = value;
-        Repaint();
-    }
+    SetProperty(FDepth, value);
 }
 
 void TChartSeries::EmptyValueLists()
@@ -234,10 +222,7 @@ void TChartSeries::ValueAdded(int index)
 
 void TChartSeries::SetColorEachPoint(bool value)
 {
-    if (FColorEachPoint != value) {
-        FColorEachPoint = value;
-        Repaint();
-    }
+    SetProperty(FColorEachPoint, value);
 }
 
 void TChartSeries::SetSeriesColor(TColor value)

@@ -119,6 +119,15 @@ public:
     void Repaint() const;
 
 protected:
+    // Stores a changed value and asks for a repaint.
+    template <class T> void SetProperty(T &field, const T &value)
+    {
+        if (field != value) {
+            field = value;
+            Repaint();
+        }
+    }
+
     bool FActive = true;
     TCustomAxisPanel *FParent = nullptr;
 

@@ -41,34 +41,22 @@ void TCircledSeries::SetRotationAngle(int value)
 
 void TCircledSeries::SetCircled(bool value)
 {
-    if (FCircled != value) {
-        FCircled = value;
-        Repaint();
-    }
+    SetProperty(FCircled, value);
 }
 
 void TCircledSeries::SetCustomXRadius(int value)
 {
-    if (FCustomXRadius != value) {
-        FCustomXRadius = value;
-        Repaint();
-    }
+    SetProperty(FCustomXRadius, value);
 }
 
 void TCircledSeries::SetCustomYRadius(int value)
 {
-    if (FCustomYRadius != value) {
-        FCustomYRadius = value;
-        Repaint();
-    }
+    SetProperty(FCustomYRadius, value);
 }
 
 void TCircledSeries::SetCircleBackColor(TColor value)
 {
-    if (FCircleBackColor != value) {
-        FCircleBackColor = value;
-        Repaint();
-    }
+    SetProperty(FCircleBackColor, value);
 }
 
 void TCircledSeries::Assign(const TChartSeries &source)
@@ -164,34 +152,22 @@ TPieSeries::TPieSeries()
 
 void TPieSeries::SetAngleSize(int value)
 {
-    if (FAngleSize != value) {
-        FAngleSize = value;
-        Repaint();
-    }
+    SetProperty(FAngleSize, value);
 }
 
 void TPieSeries::SetAutoMarkPosition(bool value)
 {
-    if (FAutoMarkPosition != value) {
-        FAutoMarkPosition = value;
-        Repaint();
-    }
+    SetProperty(FAutoMarkPosition, value);
 }
 
 void TPieSeries::SetUsePatterns(bool value)
 {
-    if (FUsePatterns != value) {
-        FUsePatterns = value;
-        Repaint();
-    }
+    SetProperty(FUsePatterns, value);
 }
 
 void TPieSeries::SetDarkPen(int value)
 {
-    if (FDarkPen != value) {
-        FDarkPen = value;
-        Repaint();
-    }
+    SetProperty(FDarkPen, value);
 }
 
 void TPieSeries::Assign(const TChartSeries &source)
