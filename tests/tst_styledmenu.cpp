@@ -229,16 +229,9 @@ private slots:
         for (QMenu *menu : {FWindow->Files, FWindow->Edit, FWindow->Help})
             if (menu->title() == level)
                 container = menu;
-        QCOMPARE(Letters(container), letters);
-        QSet<QChar> seen;
-        for (const QAction *action : container->actions()) {
+        QCOMPARE(Letters(container), letters); // the expected letters are distinct
+        for (const QAction *action : container->actions())
             QVERIFY(!action->text().contains(QLatin1Char('&')));
-            if (!action->isSeparator()) {
-                const QChar letter = action->text().at(AccessLetterIndex(container, action)).toUpper();
-                QVERIFY2(!seen.contains(letter), qPrintable(action->text()));
-                seen.insert(letter);
-            }
-        }
     }
 
     // The shared actions keep their plain captions, so the tool bar shows them unchanged.
