@@ -11,7 +11,7 @@
 #include "platform/ErrorBox.h"
 #include "platform/Exceptions.h"
 #include "platform/FileDialog.h"
-#include "platform/MulDiv.h"
+#include "render/MulDiv.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,13 +1,13 @@
 // The main window's commands: files, exports, copies, read-me, about, quit.
 #include "app/frmMain.h"
 
-#include "app/ShellOpen.h"
 #include "app/frmAbout.h"
 #include "app/uRes.h"
 #include "chart/Chart.h"
 #include "platform/Exceptions.h"
 #include "platform/FileDialog.h"
 #include "platform/MessageBoxes.h"
+#include "platform/ShellOpen.h"
 
 #include <QFileInfo>
 

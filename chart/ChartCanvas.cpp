@@ -1,7 +1,7 @@
 #include "chart/ChartCanvas.h"
 
 #include "platform/Exceptions.h"
-#include "platform/RasterDevice.h"
+#include "render/RasterDevice.h"
 
 #include <QPainter>
 #include <algorithm>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/Colors.h"
-#include "platform/DeviceContext.h"
+#include "render/Colors.h"
+#include "render/DeviceContext.h"
 
 #include <QImage>
 #include <functional>

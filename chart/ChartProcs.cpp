@@ -1,7 +1,7 @@
 #include "chart/ChartProcs.h"
 
 #include "platform/ErrorBox.h"
-#include "platform/RasterDevice.h"
+#include "render/RasterDevice.h"
 
 #include <QEvent>
 #include <QPainter>

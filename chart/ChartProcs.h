@@ -1,7 +1,7 @@
 #pragma once
 
 #include "chart/ChartCanvas.h"
-#include "platform/MetafileRecord.h"
+#include "render/MetafileRecord.h"
 
 #include <QImage>
 #include <QString>

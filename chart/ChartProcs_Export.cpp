@@ -6,16 +6,16 @@
 
 #include "chart/ChartProcs.h"
 
-#include "platform/BmpWriter.h"
+#include "formats/BmpWriter.h"
+#include "formats/EmfWriter.h"
+#include "formats/WmfWriter.h"
 #include "platform/Clipboard.h"
-#include "platform/EmfWriter.h"
 #include "platform/Exceptions.h"
 #include "platform/FileWriter.h"
-#include "platform/MetafileRecorder.h"
-#include "platform/MulDiv.h"
-#include "platform/RasterDevice.h"
 #include "platform/ScreenMetrics.h"
-#include "platform/WmfWriter.h"
+#include "render/MetafileRecorder.h"
+#include "render/MulDiv.h"
+#include "render/RasterDevice.h"
 
 #include <algorithm>
 

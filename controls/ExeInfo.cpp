@@ -1,6 +1,6 @@
 #include "controls/ExeInfo.h"
 
-#include "platform/VersionResource.h"
+#include "formats/VersionResource.h"
 
 #include <QCoreApplication>
 #include <QSysInfo>

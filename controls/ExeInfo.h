@@ -7,7 +7,7 @@
 #include <cstdint>
 
 // The version-information component: the fields of a program file's version
-// record (see platform/VersionResource.h), read once when it is created.
+// record (see formats/VersionResource.h), read once when it is created.
 // The string fields read "Updated at run-time" until a record is read and
 // when the file has none; an entry missing from a record reads empty.
 class TExeInfo : public QObject {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/Colors.h"
+#include "render/Colors.h"
 
 #include <QImage>
 #include <QWidget>

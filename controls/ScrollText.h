@@ -2,7 +2,7 @@
 
 #include "controls/ScrollText_Panel.h"
 #include "controls/ScrollText_Thread.h"
-#include "platform/Colors.h"
+#include "render/Colors.h"
 
 #include <QStringList>
 #include <QWidget>

@@ -1,6 +1,6 @@
 #include "controls/rtflabel.h"
 
-#include "controls/RtfReader.h"
+#include "formats/RtfReader.h"
 #include "platform/ErrorBox.h"
 #include "platform/Exceptions.h"
 

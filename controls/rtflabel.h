@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/Colors.h"
-#include "platform/Geometry.h"
+#include "render/Colors.h"
+#include "render/Geometry.h"
 
 #include <QByteArray>
 #include <QWidget>
@@ -11,7 +11,7 @@ class QIODevice;
 class QTextDocument;
 
 // A label that shows a formatted document given as Rich Text Format (read by
-// controls/RtfReader; a stream that is not RTF shows as plain text). The
+// formats/RtfReader; a stream that is not RTF shows as plain text). The
 // document is laid out in the label's rectangle less a 1-pixel inset on the
 // left and top, at the screen's resolution, without scaling: what does not
 // fit is cut off. Transparent (the default), it paints nothing but the

@@ -1,7 +1,7 @@
 // Fuzzes the version-record reader: the input is taken both as a program file
 // (the ELF walk that finds the record) and as a record block itself.
 
-#include "platform/VersionResource.h"
+#include "formats/VersionResource.h"
 
 #include <QBuffer>
 #include <cstddef>

@@ -1,4 +1,4 @@
-#include "platform/BmpWriter.h"
+#include "formats/BmpWriter.h"
 #include "tst_export_oracles.h"
 
 #include <QTemporaryDir>

@@ -1,6 +1,6 @@
 #include "chart/Chart.h"
 #include "chart/Series.h"
-#include "platform/RasterDevice.h"
+#include "render/RasterDevice.h"
 
 #include <QTest>
 #include <cmath>
@@ -51,16 +51,16 @@ private slots:
         QTest::addColumn<int>("yCenter");
         const auto px = TMarginUnits::muPixels;
         const auto none = TPanelBevel::bvNone;
-        QTest::newRow("Chart1 loaded") << 249 << 249 << px << none << TRect {4, 4, 245, 245} << 124 << 124;
-        QTest::newRow("300") << 300 << 300 << px << none << TRect {4, 4, 296, 296} << 150 << 150;
-        QTest::newRow("odd 251") << 251 << 251 << px << none << TRect {4, 4, 247, 247} << 125 << 125;
-        QTest::newRow("Chart2") << 49 << 49 << px << none << TRect {4, 4, 45, 45} << 24 << 24;
-        QTest::newRow("width 8") << 8 << 8 << px << none << TRect {4, 4, 12, 12} << 8 << 8;
-        QTest::newRow("width 7") << 7 << 7 << px << none << TRect {4, 4, 5, 5} << 4 << 4;
-        QTest::newRow("percent") << 400 << 250 << TMarginUnits::muPercent << none << TRect {12, 10, 388, 240}
+        QTest::newRow("Chart1 loaded") << 249 << 249 << px << none << TRect{4, 4, 245, 245} << 124 << 124;
+        QTest::newRow("300") << 300 << 300 << px << none << TRect{4, 4, 296, 296} << 150 << 150;
+        QTest::newRow("odd 251") << 251 << 251 << px << none << TRect{4, 4, 247, 247} << 125 << 125;
+        QTest::newRow("Chart2") << 49 << 49 << px << none << TRect{4, 4, 45, 45} << 24 << 24;
+        QTest::newRow("width 8") << 8 << 8 << px << none << TRect{4, 4, 12, 12} << 8 << 8;
+        QTest::newRow("width 7") << 7 << 7 << px << none << TRect{4, 4, 5, 5} << 4 << 4;
+        QTest::newRow("percent") << 400 << 250 << TMarginUnits::muPercent << none << TRect{12, 10, 388, 240}
                                  << 200 << 125;
         QTest::newRow("percent raised") << 400 << 250 << TMarginUnits::muPercent << TPanelBevel::bvRaised
-                                        << TRect {13, 11, 387, 239} << 200 << 125;
+                                        << TRect{13, 11, 387, 239} << 200 << 125;
     }
     void chartRect()
     {
@@ -89,10 +89,12 @@ private slots:
         QTest::addColumn<int>("yRadius");
         QTest::addColumn<int>("xCenter");
         QTest::addColumn<int>("yCenter");
-        QTest::newRow("241 square") << TRect {4, 4, 245, 245} << TRect {4, 4, 244, 244} << 120 << 120 << 124 << 124;
-        QTest::newRow("preview") << TRect {4, 4, 45, 45} << TRect {4, 4, 44, 44} << 20 << 20 << 24 << 24;
-        QTest::newRow("ellipse") << TRect {4, 10, 245, 240} << TRect {4, 10, 244, 240} << 120 << 115 << 124 << 125;
-        QTest::newRow("too small") << TRect {4, 4, 5, 9} << TRect {4, 4, 8, 8} << 2 << 2 << 6 << 6;
+        QTest::newRow("241 square") << TRect{4, 4, 245, 245} << TRect{4, 4, 244, 244} << 120 << 120 << 124
+                                    << 124;
+        QTest::newRow("preview") << TRect{4, 4, 45, 45} << TRect{4, 4, 44, 44} << 20 << 20 << 24 << 24;
+        QTest::newRow("ellipse") << TRect{4, 10, 245, 240} << TRect{4, 10, 244, 240} << 120 << 115 << 124
+                                 << 125;
+        QTest::newRow("too small") << TRect{4, 4, 5, 9} << TRect{4, 4, 8, 8} << 2 << 2 << 6 << 6;
     }
     void circleRect()
     {
@@ -131,7 +133,8 @@ private slots:
             if (k > 0)
                 QVERIFY(angles[size_t(k)].StartAngle == angles[size_t(k - 1)].EndAngle);
             QVERIFY(std::fabs(angles[size_t(k)].EndAngle - (k + 1) * twoPi / count) < 1e-12);
-            QCOMPARE(angles[size_t(k)].MidAngle, (angles[size_t(k)].StartAngle + angles[size_t(k)].EndAngle) * 0.5);
+            QCOMPARE(angles[size_t(k)].MidAngle,
+                     (angles[size_t(k)].StartAngle + angles[size_t(k)].EndAngle) * 0.5);
         }
     }
 
@@ -229,7 +232,7 @@ private slots:
         QVERIFY(!pie.Colors());
         pie.AddPie(3, QString(), clBlue);
         QVERIFY(pie.Colors());
-        QCOMPARE(*pie.Colors(), (std::vector<TColor> {clAutoColor, clAutoColor, clBlue}));
+        QCOMPARE(*pie.Colors(), (std::vector<TColor>{clAutoColor, clAutoColor, clBlue}));
         QCOMPARE(pie.PointColor(0), clWhite);
         QCOMPARE(pie.PointColor(2), clBlue);
     }
@@ -240,7 +243,7 @@ private slots:
         pie.AddPie(1);
         QVERIFY(pie.Labels().isEmpty());
         pie.AddPie(2, QStringLiteral("b"));
-        QCOMPARE(pie.Labels(), (QStringList {QString(), QStringLiteral("b")}));
+        QCOMPARE(pie.Labels(), (QStringList{QString(), QStringLiteral("b")}));
     }
 
     void addNumbersX()
@@ -312,8 +315,8 @@ private slots:
         pie.Delete(1);
         QCOMPARE(pie.Count(), 2);
         QCOMPARE(pie.YValues().Value(1), 3.0);
-        QCOMPARE(*pie.Colors(), (std::vector<TColor> {clAutoColor, clAutoColor}));
-        QCOMPARE(pie.Labels(), (QStringList {QString(), QString()}));
+        QCOMPARE(*pie.Colors(), (std::vector<TColor>{clAutoColor, clAutoColor}));
+        QCOMPARE(pie.Labels(), (QStringList{QString(), QString()}));
     }
 
     void statistics_data()
@@ -323,9 +326,9 @@ private slots:
         QTest::addColumn<double>("max");
         QTest::addColumn<double>("total");
         QTest::addColumn<double>("totalAbs");
-        QTest::newRow("empty") << QList<double> {} << 0.0 << 0.0 << 0.0 << 0.0;
-        QTest::newRow("mixed") << QList<double> {3, -2, 5} << -2.0 << 5.0 << 6.0 << 10.0;
-        QTest::newRow("one") << QList<double> {-4} << -4.0 << -4.0 << -4.0 << 4.0;
+        QTest::newRow("empty") << QList<double>{} << 0.0 << 0.0 << 0.0 << 0.0;
+        QTest::newRow("mixed") << QList<double>{3, -2, 5} << -2.0 << 5.0 << 6.0 << 10.0;
+        QTest::newRow("one") << QList<double>{-4} << -4.0 << -4.0 << -4.0 << 4.0;
     }
     void statistics()
     {

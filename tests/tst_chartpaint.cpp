@@ -1,7 +1,7 @@
 #include "app/PieCharts.h"
 #include "chart/Chart.h"
 #include "chart/Series.h"
-#include "platform/RasterDevice.h"
+#include "render/RasterDevice.h"
 
 #include <QTest>
 #include <cmath>

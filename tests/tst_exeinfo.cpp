@@ -1,5 +1,5 @@
 #include "controls/ExeInfo.h"
-#include "platform/VersionResourceWriter.h"
+#include "formats/VersionResourceWriter.h"
 #include "tests/TestFiles.h"
 
 #include <QFile>

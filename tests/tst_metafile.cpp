@@ -1,6 +1,6 @@
-#include "platform/EmfWriter.h"
+#include "formats/EmfWriter.h"
+#include "formats/WmfWriter.h"
 #include "platform/Exceptions.h"
-#include "platform/WmfWriter.h"
 #include "tst_export_oracles.h"
 
 #include <QTest>

@@ -1,5 +1,5 @@
 #include "platform/Exceptions.h"
-#include "platform/RasterDevice.h"
+#include "render/RasterDevice.h"
 
 #include <QTest>
 
@@ -152,10 +152,11 @@ private slots:
         QTest::addColumn<TPoint>("start");
         QTest::addColumn<TPoint>("end");
         QTest::addColumn<QList<QRgb>>("quarters"); // upper right, upper left, lower right, lower left
-        QTest::newRow("upper right quarter") << TPoint{244, 124} << TPoint{124, 4}
-                                             << QList<QRgb>{Red, Grey, Grey, Grey};
+        QTest::newRow("upper right quarter")
+            << TPoint{244, 124} << TPoint{124, 4} << QList<QRgb>{Red, Grey, Grey, Grey};
         // The wide wedge: from 12 o'clock counterclockwise round to 3 o'clock.
-        QTest::newRow("three quarters") << TPoint{124, 4} << TPoint{244, 124} << QList<QRgb>{Grey, Red, Red, Red};
+        QTest::newRow("three quarters")
+            << TPoint{124, 4} << TPoint{244, 124} << QList<QRgb>{Grey, Red, Red, Red};
     }
     void quarters()
     {

@@ -1,5 +1,5 @@
-#include "platform/RasterDevice.h"
-#include "platform/WedgeRaster.h"
+#include "render/RasterDevice.h"
+#include "render/WedgeRaster.h"
 
 #include <QTest>
 #include <cmath>
@@ -20,7 +20,7 @@ QImage WideCanvas()
 }
 
 struct TScene {
-    TRect Box;       // the pie's ellipse
+    TRect Box; // the pie's ellipse
     int Slices = 10;
     int Rotation = 0; // degrees
     int Sweep = 360;  // degrees the slices cover together
@@ -211,8 +211,8 @@ private slots:
         std::mt19937 random(7);
         std::uniform_int_distribution<int> coordinate(0, 199);
         for (int i = 0; i < 40; ++i)
-            QTest::addRow("random %d", i) << QList<int>{coordinate(random), coordinate(random), coordinate(random),
-                                                        coordinate(random)};
+            QTest::addRow("random %d", i)
+                << QList<int>{coordinate(random), coordinate(random), coordinate(random), coordinate(random)};
     }
     void lineRowsFollowTheLine()
     {

@@ -1,8 +1,8 @@
 #include "app/PieCharts.h"
 #include "chart/Chart.h"
 #include "chart/Series.h"
-#include "platform/MetafileRecorder.h"
-#include "platform/RasterDevice.h"
+#include "render/MetafileRecorder.h"
+#include "render/RasterDevice.h"
 
 #include <QTest>
 

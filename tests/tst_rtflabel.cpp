@@ -1,5 +1,5 @@
-#include "controls/RtfReader.h"
 #include "controls/rtflabel.h"
+#include "formats/RtfReader.h"
 #include "platform/Exceptions.h"
 
 #include <QBuffer>

@@ -1,4 +1,4 @@
-#include "platform/VersionResource.h"
+#include "formats/VersionResource.h"
 #include "tests/TestFiles.h"
 
 #include <QCoreApplication>

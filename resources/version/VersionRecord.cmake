@@ -3,7 +3,7 @@
 # tranchel_resources: the tranchel program, and the tests, which read it back.
 add_executable(tranchel_mkversion
   ${CMAKE_CURRENT_LIST_DIR}/mkversion.cpp
-  ${PROJECT_SOURCE_DIR}/platform/VersionResourceWriter.cpp)
+  ${PROJECT_SOURCE_DIR}/formats/VersionResourceWriter.cpp)
 target_include_directories(tranchel_mkversion PRIVATE ${PROJECT_SOURCE_DIR})
 target_link_libraries(tranchel_mkversion PRIVATE Qt6::Core)
 

@@ -3,8 +3,8 @@
 // and writes a C++ source defining its VS_VERSIONINFO block as a byte array
 // placed in the ELF section where ReadVersionInfo looks for it.
 
+#include "formats/VersionResourceWriter.h"
 #include "platform/Exceptions.h"
-#include "platform/VersionResourceWriter.h"
 
 #include <QFile>
 #include <QSaveFile>

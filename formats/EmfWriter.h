@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/MetafileRecord.h"
 #include "platform/ScreenMetrics.h"
+#include "render/MetafileRecord.h"
 
 #include <QByteArray>
 

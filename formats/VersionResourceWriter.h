@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/VersionResource.h"
+#include "formats/VersionResource.h"
 
 #include <QByteArray>
 #include <QList>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/DeviceContext.h"
+#include "render/DeviceContext.h"
 
 #include <array>
 #include <vector>

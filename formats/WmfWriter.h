@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/MetafileRecord.h"
+#include "render/MetafileRecord.h"
 
 #include <QByteArray>
 

@@ -1,4 +1,4 @@
-#include "app/ShellOpen.h"
+#include "platform/ShellOpen.h"
 
 #include <QDesktopServices>
 #include <QFileInfo>

@@ -1,4 +1,4 @@
-#include "platform/WedgeRaster.h"
+#include "render/WedgeRaster.h"
 
 #include <algorithm>
 #include <cmath>
@@ -274,7 +274,8 @@ template <bool Thin, bool Bounded> void TWedge::Rows(const TPixelRows &image, in
                 if (outline) {
                     const TRun left = Intersect(part, {row.Lo, std::min(row.Hi, inner.Lo - 1)});
                     FillRun(line, left, pen);
-                    FillRun(line, Intersect(part, {std::max({row.Lo, inner.Hi + 1, left.Hi + 1}), row.Hi}), pen);
+                    FillRun(line, Intersect(part, {std::max({row.Lo, inner.Hi + 1, left.Hi + 1}), row.Hi}),
+                            pen);
                 }
             }
             if (Thin)

@@ -2,7 +2,7 @@
 // byte order): the ELF header gives the section header table, whose
 // section-name table names the section that holds the record.
 
-#include "platform/VersionResource.h"
+#include "formats/VersionResource.h"
 
 #include <QFile>
 #include <QtEndian>

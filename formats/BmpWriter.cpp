@@ -1,4 +1,4 @@
-#include "platform/BmpWriter.h"
+#include "formats/BmpWriter.h"
 
 #include "platform/Exceptions.h"
 

@@ -1,4 +1,4 @@
-#include "platform/MetafileReplay.h"
+#include "render/MetafileReplay.h"
 
 #include <cmath>
 #include <map>

@@ -1,7 +1,7 @@
-#include "platform/VersionResourceWriter.h"
+#include "formats/VersionResourceWriter.h"
 
+#include "formats/LittleEndian.h"
 #include "platform/Exceptions.h"
-#include "platform/LittleEndian.h"
 
 #include <QtEndian>
 
@@ -79,8 +79,8 @@ TVersionRecordSource VersionRecordSource()
 QByteArray WriteVersionInfo(const TVersionRecordSource &record)
 {
     QByteArray out;
-    WriteNode(out, QString::fromUtf16(VsRootKey), VsBinaryNode, VsFixedFileInfoSize,
-              FixedPart(record.Fixed), [&] {
+    WriteNode(out, QString::fromUtf16(VsRootKey), VsBinaryNode, VsFixedFileInfoSize, FixedPart(record.Fixed),
+              [&] {
                   if (!record.Tables.isEmpty())
                       WriteNode(out, QStringLiteral("StringFileInfo"), VsTextNode, 0, {}, [&] {
                           for (const TVersionStringTable &table : record.Tables)

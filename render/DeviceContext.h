@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/Geometry.h"
+#include "render/Geometry.h"
 
 #include <cstdint>
 #include <optional>

@@ -1,4 +1,4 @@
-#include "controls/RtfReader.h"
+#include "formats/RtfReader.h"
 
 #include <QColor>
 #include <QHash>

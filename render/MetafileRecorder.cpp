@@ -1,4 +1,4 @@
-#include "platform/MetafileRecorder.h"
+#include "render/MetafileRecorder.h"
 
 #include <algorithm>
 #include <map>

@@ -1,4 +1,4 @@
-#include "platform/RasterDevice.h"
+#include "render/RasterDevice.h"
 
 #include "platform/Exceptions.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/DeviceContext.h"
-#include "platform/WedgeRaster.h"
+#include "render/DeviceContext.h"
+#include "render/WedgeRaster.h"
 
 #include <QImage>
 #include <functional>

@@ -1,9 +1,9 @@
-#include "platform/WmfWriter.h"
+#include "formats/WmfWriter.h"
 
+#include "formats/LittleEndian.h"
 #include "platform/Exceptions.h"
-#include "platform/LittleEndian.h"
-#include "platform/MetafileReplay.h"
-#include "platform/MulDiv.h"
+#include "render/MetafileReplay.h"
+#include "render/MulDiv.h"
 
 #include <algorithm>
 #include <initializer_list>

@@ -5,8 +5,8 @@
 // bounding rectangle's right and bottom edges excluded, wedges running
 // counterclockwise on screen from their start ray to their end ray.
 
-#include "platform/Geometry.h"
-#include "platform/SpanRaster.h"
+#include "render/Geometry.h"
+#include "render/SpanRaster.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -90,8 +90,8 @@ public:
     // and (ex, ey): the start and end rays, directions from the centre, y
     // down. No brush or no pen: that part is not drawn. Only the pixels of
     // clip are written.
-    TWedge(const TEllipseRows &rows, const TClipBox &clip, double sx, double sy, double ex, double ey, bool full,
-           bool radii, std::optional<uint32_t> brush, std::optional<uint32_t> pen);
+    TWedge(const TEllipseRows &rows, const TClipBox &clip, double sx, double sy, double ex, double ey,
+           bool full, bool radii, std::optional<uint32_t> brush, std::optional<uint32_t> pen);
 
     // The image rows the wedge writes: FirstRow()..LastRow(), none when First > Last.
     int FirstRow() const { return FFirst; }
@@ -126,12 +126,12 @@ private:
     TClipBox FClip;
     double FSX, FSY, FEX, FEY;
     TSide FStart;
-    TSide FEnd; // for the reversed end ray
+    TSide FEnd;        // for the reversed end ray
     double FApexY = 0; // the centre pixel's centre, where the sides start
     double FCX0 = 0;
     bool FFull;
-    bool FWide = false; // more than half the ellipse
-    bool FThin = false; // under half the ellipse, both rays sloping
+    bool FWide = false;    // more than half the ellipse
+    bool FThin = false;    // under half the ellipse, both rays sloping
     bool FBounded = false; // the sides' crossings on its rows are under FarColumn
     std::optional<uint32_t> FBrush;
     std::optional<uint32_t> FPen;

@@ -1,7 +1,7 @@
-#include "platform/EmfWriter.h"
+#include "formats/EmfWriter.h"
 
-#include "platform/LittleEndian.h"
-#include "platform/MetafileReplay.h"
+#include "formats/LittleEndian.h"
+#include "render/MetafileReplay.h"
 
 #include <initializer_list>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/DeviceContext.h"
-#include "platform/MetafileRecord.h"
+#include "render/DeviceContext.h"
+#include "render/MetafileRecord.h"
 
 #include <vector>
 

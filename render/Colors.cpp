@@ -1,4 +1,4 @@
-#include "platform/Colors.h"
+#include "render/Colors.h"
 
 #include <QGuiApplication>
 #include <QPalette>
