@@ -1,7 +1,7 @@
-#include "app/frmAbout.h"
+#include "app/AboutWindow.h"
 #include "controls/GradientBackground.h"
+#include "controls/RtfLabel.h"
 #include "controls/ScrollText.h"
-#include "controls/rtflabel.h"
 #include "platform/HintDelay.h"
 
 #include <QApplication>

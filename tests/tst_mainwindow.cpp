@@ -1,5 +1,5 @@
-#include "app/frmMain.h"
-#include "app/uUserPrefs.h"
+#include "app/MainWindow.h"
+#include "app/WindowSizePrefs.h"
 #include "chart/Chart.h"
 #include "chart/Series.h"
 #include "controls/SpinEdit.h"

@@ -1,4 +1,4 @@
-#include "app/frmMain.h"
+#include "app/MainWindow.h"
 #include "controls/StyledMenus.h"
 
 #include <QAction>

@@ -1,6 +1,6 @@
-#include "app/uRes.h"
+#include "app/Strings.h"
 
-namespace uRes {
+namespace Strings {
 QString CircleValues()
 {
     return QStringLiteral("CircleValues");
@@ -53,4 +53,4 @@ QString ReadmeName()
 {
     return QStringLiteral("a_lire.txt");
 }
-} // namespace uRes
+} // namespace Strings

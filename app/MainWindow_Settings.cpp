@@ -1,7 +1,7 @@
 // The circle settings and the project file that stores them.
-#include "app/frmMain.h"
+#include "app/MainWindow.h"
 
-#include "app/uRes.h"
+#include "app/Strings.h"
 #include "chart/Chart.h"
 #include "chart/Series.h"
 #include "controls/SpinEdit.h"
@@ -37,8 +37,8 @@ void TfmMain::LoadProject(const QString &FileName)
 {
     {
         const TIniFile ini(FileName);
-        seChartPartsCount->SetValue(ini.ReadInteger(uRes::CircleValues(), uRes::PartsCount(), 10));
-        seChartRotationAngle->SetValue(ini.ReadInteger(uRes::CircleValues(), uRes::RotationAngle(), 0));
+        seChartPartsCount->SetValue(ini.ReadInteger(Strings::CircleValues(), Strings::PartsCount(), 10));
+        seChartRotationAngle->SetValue(ini.ReadInteger(Strings::CircleValues(), Strings::RotationAngle(), 0));
     }
     CurrentProjectFile = FileName;
     ValuesModified = false;
@@ -48,8 +48,8 @@ void TfmMain::SaveProject(const QString &FileName)
 {
     {
         TIniFile ini(FileName);
-        ini.WriteInteger(uRes::CircleValues(), uRes::PartsCount(), seChartPartsCount->Value());
-        ini.WriteInteger(uRes::CircleValues(), uRes::RotationAngle(), seChartRotationAngle->Value());
+        ini.WriteInteger(Strings::CircleValues(), Strings::PartsCount(), seChartPartsCount->Value());
+        ini.WriteInteger(Strings::CircleValues(), Strings::RotationAngle(), seChartRotationAngle->Value());
     }
     CurrentProjectFile = FileName;
     ValuesModified = false;

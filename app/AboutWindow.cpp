@@ -1,9 +1,9 @@
-#include "app/frmAbout.h"
+#include "app/AboutWindow.h"
 
 #include "controls/ExeInfo.h"
 #include "controls/GradientBackground.h"
+#include "controls/RtfLabel.h"
 #include "controls/ScrollText.h"
-#include "controls/rtflabel.h"
 #include "platform/ErrorBox.h"
 
 #include <QApplication>

@@ -1,8 +1,8 @@
-#include "app/frmMain.h"
+#include "app/MainWindow.h"
 
 #include "app/PieCharts.h"
-#include "app/uRes.h"
-#include "app/uUserPrefs.h"
+#include "app/Strings.h"
+#include "app/WindowSizePrefs.h"
 #include "chart/Chart.h"
 #include "chart/Series.h"
 #include "controls/SpinEdit.h"
@@ -282,7 +282,7 @@ void TfmMain::InitPaths()
     PrefsFileName = AppDir + program.completeBaseName() + QStringLiteral(".ini");
     if (program.suffix().isEmpty() || program.completeBaseName().isEmpty())
         PrefsFileName = AppDir + program.fileName() + QStringLiteral(".ini");
-    ReadmeFileName = AppDir + uRes::ReadmeName();
+    ReadmeFileName = AppDir + Strings::ReadmeName();
     OpenDialog1->InitialDir = AppDir;
     SaveDialog1->InitialDir = AppDir;
 }

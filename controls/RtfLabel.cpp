@@ -1,4 +1,4 @@
-#include "controls/rtflabel.h"
+#include "controls/RtfLabel.h"
 
 #include "formats/RtfReader.h"
 #include "platform/ErrorBox.h"

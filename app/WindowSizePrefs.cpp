@@ -1,7 +1,7 @@
-#include "app/uUserPrefs.h"
+#include "app/WindowSizePrefs.h"
 
-#include "app/frmMain.h"
-#include "app/uRes.h"
+#include "app/MainWindow.h"
+#include "app/Strings.h"
 #include "settings/IniFiles.h"
 
 #include <QFileInfo>
@@ -15,8 +15,8 @@ void LoadWindowSize(const QString &FileName)
         return;
     {
         const TIniFile ini(FileName);
-        SavedFormHeight = ini.ReadInteger(uRes::MainForm(), uRes::FormHeight(), 250);
-        SavedFormWidth = ini.ReadInteger(uRes::MainForm(), uRes::FormWidth(), 300);
+        SavedFormHeight = ini.ReadInteger(Strings::MainForm(), Strings::FormHeight(), 250);
+        SavedFormWidth = ini.ReadInteger(Strings::MainForm(), Strings::FormWidth(), 300);
     }
     ApplyWindowSize();
 }
@@ -35,7 +35,7 @@ bool CanWritePrefs(const QString &FileName)
 {
     try {
         TIniFile ini(FileName);
-        ini.WriteBool(uRes::Test(), uRes::CanWrite(), true);
+        ini.WriteBool(Strings::Test(), Strings::CanWrite(), true);
         return true;
     } catch (...) {
         return false;
@@ -47,6 +47,6 @@ void SaveWindowSize(const QString &FileName)
     if (!CanWritePrefs(FileName))
         return;
     TIniFile ini(FileName);
-    ini.WriteInteger(uRes::MainForm(), uRes::FormHeight(), SavedFormHeight);
-    ini.WriteInteger(uRes::MainForm(), uRes::FormWidth(), SavedFormWidth);
+    ini.WriteInteger(Strings::MainForm(), Strings::FormHeight(), SavedFormHeight);
+    ini.WriteInteger(Strings::MainForm(), Strings::FormWidth(), SavedFormWidth);
 }

@@ -4,7 +4,7 @@
 
 // The INI section and key names of the project and preferences files,
 // and the main window's own texts.
-namespace uRes {
+namespace Strings {
 QString CircleValues();
 QString PartsCount();
 QString RotationAngle();
@@ -18,4 +18,4 @@ QString ProjectFilter();     // the project file dialogs' filter
 QString BitmapFilter();
 QString MetafileFilter();
 QString ReadmeName(); // the read-me's file name beside the program
-} // namespace uRes
+} // namespace Strings

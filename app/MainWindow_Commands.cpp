@@ -1,8 +1,8 @@
 // The main window's commands: files, exports, copies, read-me, about, quit.
-#include "app/frmMain.h"
+#include "app/MainWindow.h"
 
-#include "app/frmAbout.h"
-#include "app/uRes.h"
+#include "app/AboutWindow.h"
+#include "app/Strings.h"
 #include "chart/Chart.h"
 #include "platform/Exceptions.h"
 #include "platform/FileDialog.h"
@@ -14,7 +14,7 @@
 void TfmMain::actFileOpenExecute()
 {
     OpenDialog1->DefaultExt = QStringLiteral("dat");
-    OpenDialog1->Filter = uRes::ProjectFilter();
+    OpenDialog1->Filter = Strings::ProjectFilter();
     if (OpenDialog1->Execute(this))
         LoadProject(OpenDialog1->FileName);
 }
@@ -30,7 +30,7 @@ void TfmMain::ActFileSaveExecute()
 void TfmMain::ActFileSaveAsExecute()
 {
     SaveDialog1->DefaultExt = QStringLiteral("dat");
-    SaveDialog1->Filter = uRes::ProjectFilter();
+    SaveDialog1->Filter = Strings::ProjectFilter();
     if (!SaveDialog1->Execute(this))
         throw EAbort();
     SaveProject(SaveDialog1->FileName);
@@ -46,13 +46,13 @@ bool TfmMain::ExecuteExportDialog(const QString &defaultExt, const QString &filt
 
 void TfmMain::ActChartExportAsBitmapExecute()
 {
-    if (ExecuteExportDialog(QStringLiteral("bmp"), uRes::BitmapFilter()))
+    if (ExecuteExportDialog(QStringLiteral("bmp"), Strings::BitmapFilter()))
         ExportBitmap(SaveDialog1->FileName);
 }
 
 void TfmMain::ActChartExportAsMetafileExecute()
 {
-    if (ExecuteExportDialog(QStringLiteral("wmf"), uRes::MetafileFilter()))
+    if (ExecuteExportDialog(QStringLiteral("wmf"), Strings::MetafileFilter()))
         ExportMetafile(SaveDialog1->FileName);
 }
 
@@ -100,7 +100,7 @@ void TfmMain::ConfirmSaveChanges()
 {
     if (!ValuesModified)
         return;
-    switch (ConfirmYesNoCancel(this, uRes::SaveChangesPrompt())) {
+    switch (ConfirmYesNoCancel(this, Strings::SaveChangesPrompt())) {
     case TConfirmResult::Cancel:
         throw EAbort();
     case TConfirmResult::Yes:
