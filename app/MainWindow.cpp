@@ -1,6 +1,7 @@
 #include "app/MainWindow.h"
 
 #include "app/PieCharts.h"
+#include "app/Project.h"
 #include "app/Strings.h"
 #include "app/WindowSizePrefs.h"
 #include "chart/Chart.h"
@@ -27,13 +28,6 @@
 #include <QSessionManager>
 #include <QToolButton>
 
-TfmMain *fmMain = nullptr;
-QString AppDir;
-QString PrefsFileName;
-QString ReadmeFileName;
-QString CurrentProjectFile;
-bool ValuesModified = false;
-
 namespace {
 
 constexpr int ToolButtonWidth = 90;
@@ -57,8 +51,7 @@ QFont WindowFont()
 
 TfmMain::TfmMain(QWidget *parent) : QMainWindow(parent)
 {
-    // Handlers that run during construction already reach the window.
-    fmMain = this;
+    Project = new TProject(this);
     if (const QScreen *screen = QGuiApplication::primaryScreen())
         FDpi = qRound(screen->logicalDotsPerInchY());
 
@@ -114,8 +107,6 @@ TfmMain::~TfmMain()
 {
     delete OpenDialog1;
     delete SaveDialog1;
-    if (fmMain == this)
-        fmMain = nullptr;
 }
 
 int TfmMain::Scaled(int designPixels) const
@@ -209,6 +200,9 @@ void TfmMain::CreatePanel()
             [this] { Guarded([this] { seChartPartsCountChange(); }); });
     connect(seChartRotationAngle, &TSpinEdit::Change, this,
             [this] { Guarded([this] { seChartRotationAngleChange(); }); });
+    connect(Project, &TProject::PartsCountChanged, this, [this] { Guarded([this] { RebuildPie(); }); });
+    connect(Project, &TProject::StartAngleChanged, this, [this] { Guarded([this] { ApplyStartAngle(); }); });
+    connect(Project, &TProject::Loaded, this, [this] { Guarded([this] { ShowProject(); }); });
 
     Chart2->setParent(Panel1);
     Chart2->setGeometry(Scaled(188), Scaled(6), Scaled(49), Scaled(49));
@@ -269,7 +263,8 @@ void TfmMain::CreateMenu()
 void TfmMain::FormCreate()
 {
     InitPaths();
-    LoadWindowSize(PrefsFileName);
+    if (const std::optional<QSize> saved = LoadWindowSize(PrefsFileName))
+        ApplyWindowSize(*saved);
     RebuildPie();
 }
 
@@ -310,34 +305,17 @@ void TfmMain::FormResize()
         const int left = (clientWidth - Chart1->width()) / 2;
         Chart1->move(left, top);
     }
-    SavedFormHeight = OuterHeight();
-    SavedFormWidth = OuterWidth();
+    FSavedSize = frameGeometry().size();
     Panel1->repaint();
 }
 
-void TfmMain::SetResizeHandlerAttached(bool attached)
+void TfmMain::ApplyWindowSize(QSize outer)
 {
-    FResizeAttached = attached;
-}
-
-int TfmMain::OuterHeight() const
-{
-    return frameGeometry().height();
-}
-
-int TfmMain::OuterWidth() const
-{
-    return frameGeometry().width();
-}
-
-void TfmMain::SetOuterHeight(int height)
-{
-    resize(width(), height - (frameGeometry().height() - this->height()));
-}
-
-void TfmMain::SetOuterWidth(int width)
-{
-    resize(width - (frameGeometry().width() - this->width()), height());
+    FResizeAttached = false;
+    // Height first, then width, each against the frame as it is then.
+    resize(width(), outer.height() - (frameGeometry().height() - height()));
+    resize(outer.width() - (frameGeometry().width() - width()), height());
+    FResizeAttached = true;
 }
 
 bool TfmMain::eventFilter(QObject *watched, QEvent *event)
@@ -357,7 +335,7 @@ void TfmMain::FormCloseQuery()
 
 void TfmMain::FormClose()
 {
-    SaveWindowSize(PrefsFileName);
+    SaveWindowSize(PrefsFileName, FSavedSize);
 }
 
 void TfmMain::closeEvent(QCloseEvent *event)

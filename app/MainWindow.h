@@ -3,6 +3,7 @@
 #include <QIcon>
 #include <QList>
 #include <QMainWindow>
+#include <QSize>
 
 class QAction;
 class QCheckBox;
@@ -13,6 +14,7 @@ class TActionList;
 class TChart;
 class TFileDialog;
 class TPieSeries;
+class TProject;
 class TSpinEdit;
 class TStyledMainMenu;
 
@@ -23,6 +25,14 @@ class TfmMain : public QMainWindow {
 public:
     explicit TfmMain(QWidget *parent = nullptr);
     ~TfmMain() override;
+
+    // The settings shown and the file they belong to; owned by the window.
+    TProject *Project = nullptr;
+
+    // Set by FormCreate from the program file's path.
+    QString AppDir;        // the program's folder, with a trailing separator
+    QString PrefsFileName; // the program file's path with the extension ".ini"
+    QString ReadmeFileName;
 
     // Components, in the order the window creates them; all owned by the window.
     QWidget *Client = nullptr; // the client area below the menu bar
@@ -80,20 +90,12 @@ public:
     void ActAppAboutExecute();
     void ActAppReadmeExecute();
 
-    // The project file: loading never raises; saving raises EIniFileException
-    // and then changes nothing.
-    void LoadProject(const QString &FileName);
-    void SaveProject(const QString &FileName);
     // The save-changes prompt; raises the silent abort when the close must not happen.
     void ConfirmSaveChanges();
 
-    // Used by the window-size preferences: the resize rule can be detached
-    // while a saved size is applied; sizes are outer sizes (frame included).
-    void SetResizeHandlerAttached(bool attached);
-    void SetOuterHeight(int height);
-    void SetOuterWidth(int width);
-    int OuterHeight() const;
-    int OuterWidth() const;
+    // The outer size (frame included) the resize rule last saw, written to the
+    // preferences file when the window closes.
+    QSize SavedSize() const { return FSavedSize; }
 
     // A length of the window's description (96 dots per inch) on this screen.
     int Scaled(int designPixels) const;
@@ -111,6 +113,11 @@ private:
     void LayoutAlignedControls();
     void InitPaths();
     void RebuildPie();
+    void ApplyStartAngle();
+    // Shows a loaded project's values in the fields.
+    void ShowProject();
+    // Applies a saved outer size without running the resize rule.
+    void ApplyWindowSize(QSize outer);
     void ExportBitmap(const QString &FileName);
     void ExportMetafile(const QString &FileName);
     void OpenDocument(const QString &FileName);
@@ -119,13 +126,6 @@ private:
 
     bool FLoading = true; // the window is being built: no size notification reaches FormResize
     bool FResizeAttached = true;
+    QSize FSavedSize;
     int FDpi = 96;
 };
-
-// Program-wide state of the main window's unit.
-extern TfmMain *fmMain;       // set as soon as the window's construction starts
-extern QString AppDir;        // the program's folder, with a trailing separator
-extern QString PrefsFileName; // the program file's path with the extension ".ini"
-extern QString ReadmeFileName;
-extern QString CurrentProjectFile; // the project file last loaded or saved
-extern bool ValuesModified;        // settings changed since start, last load or last save

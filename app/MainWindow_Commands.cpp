@@ -2,6 +2,7 @@
 #include "app/MainWindow.h"
 
 #include "app/AboutWindow.h"
+#include "app/Project.h"
 #include "app/Strings.h"
 #include "chart/Chart.h"
 #include "platform/Exceptions.h"
@@ -16,13 +17,13 @@ void TfmMain::actFileOpenExecute()
     OpenDialog1->DefaultExt = QStringLiteral("dat");
     OpenDialog1->Filter = Strings::ProjectFilter();
     if (OpenDialog1->Execute(this))
-        LoadProject(OpenDialog1->FileName);
+        Project->Load(OpenDialog1->FileName);
 }
 
 void TfmMain::ActFileSaveExecute()
 {
-    if (!CurrentProjectFile.isEmpty() && QFileInfo::exists(CurrentProjectFile))
-        SaveProject(CurrentProjectFile);
+    if (!Project->FileName().isEmpty() && QFileInfo::exists(Project->FileName()))
+        Project->Save(Project->FileName());
     else
         ActFileSaveAsExecute();
 }
@@ -33,13 +34,13 @@ void TfmMain::ActFileSaveAsExecute()
     SaveDialog1->Filter = Strings::ProjectFilter();
     if (!SaveDialog1->Execute(this))
         throw EAbort();
-    SaveProject(SaveDialog1->FileName);
+    Project->Save(SaveDialog1->FileName);
 }
 
 bool TfmMain::ExecuteExportDialog(const QString &defaultExt, const QString &filter)
 {
     SaveDialog1->DefaultExt = defaultExt;
-    SaveDialog1->FileName = CurrentProjectFile;
+    SaveDialog1->FileName = Project->FileName();
     SaveDialog1->Filter = filter;
     return SaveDialog1->Execute(this);
 }
@@ -98,7 +99,7 @@ void TfmMain::ActAppAboutExecute()
 
 void TfmMain::ConfirmSaveChanges()
 {
-    if (!ValuesModified)
+    if (!Project->Modified())
         return;
     switch (ConfirmYesNoCancel(this, Strings::SaveChangesPrompt())) {
     case TConfirmResult::Cancel:

@@ -1,11 +1,10 @@
-// The circle settings and the project file that stores them.
+// The circle settings: the fields edit the project, the project's changes reach the charts.
 #include "app/MainWindow.h"
 
-#include "app/Strings.h"
+#include "app/Project.h"
 #include "chart/Chart.h"
 #include "chart/Series.h"
 #include "controls/SpinEdit.h"
-#include "settings/IniFiles.h"
 
 #include <algorithm>
 
@@ -14,43 +13,37 @@ void TfmMain::RebuildPie()
     Series1->Clear();
     // While the user types, the field may spell any count; the rebuild never
     // goes beyond the field's maximum (the field itself clamps on leaving).
-    const int n = std::min(seChartPartsCount->Value(), seChartPartsCount->MaxValue());
+    const int n = std::min(Project->PartsCount(), seChartPartsCount->MaxValue());
     for (int i = 0; i < n; ++i)
         Series1->AddPie(100.0, QString(), clAutoColor);
     PieSeries1->Assign(*Series1);
 }
 
+// Every edit of a field's text counts as a change of the project, even one
+// that spells the same number again.
 void TfmMain::seChartPartsCountChange()
 {
-    RebuildPie();
-    ValuesModified = true;
+    Project->SetPartsCount(seChartPartsCount->Value());
+    Project->SetModified(true);
 }
 
 void TfmMain::seChartRotationAngleChange()
 {
-    Series1->SetRotationAngle(seChartRotationAngle->Value());
-    PieSeries1->SetRotationAngle(seChartRotationAngle->Value());
-    ValuesModified = true;
+    Project->SetStartAngle(seChartRotationAngle->Value());
+    Project->SetModified(true);
 }
 
-void TfmMain::LoadProject(const QString &FileName)
+void TfmMain::ApplyStartAngle()
 {
-    {
-        const TIniFile ini(FileName);
-        seChartPartsCount->SetValue(ini.ReadInteger(Strings::CircleValues(), Strings::PartsCount(), 10));
-        seChartRotationAngle->SetValue(ini.ReadInteger(Strings::CircleValues(), Strings::RotationAngle(), 0));
-    }
-    CurrentProjectFile = FileName;
-    ValuesModified = false;
+    Series1->SetRotationAngle(Project->StartAngle());
+    PieSeries1->SetRotationAngle(Project->StartAngle());
 }
 
-void TfmMain::SaveProject(const QString &FileName)
+// A loaded value the field clamps comes back to the project as the field shows it.
+void TfmMain::ShowProject()
 {
-    {
-        TIniFile ini(FileName);
-        ini.WriteInteger(Strings::CircleValues(), Strings::PartsCount(), seChartPartsCount->Value());
-        ini.WriteInteger(Strings::CircleValues(), Strings::RotationAngle(), seChartRotationAngle->Value());
-    }
-    CurrentProjectFile = FileName;
-    ValuesModified = false;
+    seChartPartsCount->SetValue(Project->PartsCount());
+    seChartRotationAngle->SetValue(Project->StartAngle());
+    Project->SetPartsCount(seChartPartsCount->Value());
+    Project->SetStartAngle(seChartRotationAngle->Value());
 }

@@ -1,34 +1,18 @@
 #include "app/WindowSizePrefs.h"
 
-#include "app/MainWindow.h"
 #include "app/Strings.h"
 #include "settings/IniFiles.h"
 
 #include <QFileInfo>
 
-int SavedFormHeight = 0;
-int SavedFormWidth = 0;
-
-void LoadWindowSize(const QString &FileName)
+std::optional<QSize> LoadWindowSize(const QString &FileName)
 {
     if (!QFileInfo(FileName).isFile())
-        return;
-    {
-        const TIniFile ini(FileName);
-        SavedFormHeight = ini.ReadInteger(Strings::MainForm(), Strings::FormHeight(), 250);
-        SavedFormWidth = ini.ReadInteger(Strings::MainForm(), Strings::FormWidth(), 300);
-    }
-    ApplyWindowSize();
-}
-
-void ApplyWindowSize()
-{
-    if (!fmMain)
-        return;
-    fmMain->SetResizeHandlerAttached(false);
-    fmMain->SetOuterHeight(SavedFormHeight);
-    fmMain->SetOuterWidth(SavedFormWidth);
-    fmMain->SetResizeHandlerAttached(true);
+        return std::nullopt;
+    const TIniFile ini(FileName);
+    const int height = ini.ReadInteger(Strings::MainForm(), Strings::FormHeight(), 250);
+    const int width = ini.ReadInteger(Strings::MainForm(), Strings::FormWidth(), 300);
+    return QSize(width, height);
 }
 
 bool CanWritePrefs(const QString &FileName)
@@ -42,11 +26,11 @@ bool CanWritePrefs(const QString &FileName)
     }
 }
 
-void SaveWindowSize(const QString &FileName)
+void SaveWindowSize(const QString &FileName, QSize size)
 {
     if (!CanWritePrefs(FileName))
         return;
     TIniFile ini(FileName);
-    ini.WriteInteger(Strings::MainForm(), Strings::FormHeight(), SavedFormHeight);
-    ini.WriteInteger(Strings::MainForm(), Strings::FormWidth(), SavedFormWidth);
+    ini.WriteInteger(Strings::MainForm(), Strings::FormHeight(), size.height());
+    ini.WriteInteger(Strings::MainForm(), Strings::FormWidth(), size.width());
 }

@@ -1,5 +1,5 @@
 #include "app/MainWindow.h"
-#include "app/WindowSizePrefs.h"
+#include "app/Project.h"
 #include "chart/Series.h"
 #include "controls/SpinEdit.h"
 #include "tests/ModalDriver.h"
@@ -74,7 +74,7 @@ class TestCommands : public QObject {
     void modify()
     {
         window->seChartRotationAngle->SetValue(window->seChartRotationAngle->Value() + 1);
-        QVERIFY(ValuesModified);
+        QVERIFY(window->Project->Modified());
     }
 
 private slots:
@@ -82,11 +82,9 @@ private slots:
     {
         dir = std::make_unique<QTemporaryDir>();
         QFile::remove(QCoreApplication::applicationFilePath() + QStringLiteral(".ini"));
-        CurrentProjectFile.clear();
-        ValuesModified = false;
         newWindow();
         // Preferences go to the temporary folder, not beside the test program.
-        PrefsFileName = path(QStringLiteral("tranchel.ini"));
+        window->PrefsFileName = path(QStringLiteral("tranchel.ini"));
     }
     void cleanup()
     {
@@ -104,15 +102,15 @@ private slots:
             QVERIFY(dialog);
             QCOMPARE(dialog->nameFilters(), QStringList{QStringLiteral("Fichier projet (*.dat)")});
             QCOMPARE(dialog->defaultSuffix(), QStringLiteral("dat"));
-            QCOMPARE(QDir(dialog->directory()).absolutePath(), QDir(AppDir).absolutePath());
+            QCOMPARE(QDir(dialog->directory()).absolutePath(), QDir(window->AppDir).absolutePath());
             chooseFile(modal, file);
         });
         window->ActFileSaveAs->trigger();
         // The default extension is appended to a name typed without one.
         const QString saved = file + QStringLiteral(".dat");
         QCOMPARE(ReadFileBytes(saved), QByteArray("[CircleValues]\nPartsCount=12\nRotationAngle=45\n"));
-        QCOMPARE(CurrentProjectFile, saved);
-        QVERIFY(!ValuesModified);
+        QCOMPARE(window->Project->FileName(), saved);
+        QVERIFY(!window->Project->Modified());
 
         window->seChartPartsCount->SetValue(3);
         window->seChartRotationAngle->SetValue(7);
@@ -122,14 +120,14 @@ private slots:
         QCOMPARE(window->seChartRotationAngle->Value(), 45);
         QCOMPARE(window->Series1->Count(), 12);
         QCOMPARE(window->PieSeries1->RotationAngle(), 45);
-        QVERIFY(!ValuesModified);
+        QVERIFY(!window->Project->Modified());
     }
 
     void saveKeepsOtherSections()
     {
         const QString file = path(QStringLiteral("autre.dat"));
         WriteFileBytes(file, "; notes\n[Autre]\nCle=1\n[circlevalues]\npartscount=4\nExtra=x\n");
-        window->LoadProject(file);
+        window->Project->Load(file);
         window->seChartPartsCount->SetValue(6);
         window->ActFileSave->trigger();
         QCOMPARE(ReadFileBytes(file),
@@ -159,13 +157,13 @@ private slots:
         const QString file = path(QStringLiteral("p.dat"));
         WriteFileBytes(file, content);
         modify();
-        window->LoadProject(file);
+        window->Project->Load(file);
         QCOMPARE(window->seChartPartsCount->Value(), count);
         QCOMPARE(window->seChartRotationAngle->Value(), angle);
         QCOMPARE(window->Series1->Count(), count);
         QCOMPARE(window->PieSeries1->RotationAngle(), angle);
-        QCOMPARE(CurrentProjectFile, file);
-        QVERIFY(!ValuesModified);
+        QCOMPARE(window->Project->FileName(), file);
+        QVERIFY(!window->Project->Modified());
     }
 
     void loadingEqualValuesFiresNothing()
@@ -174,10 +172,10 @@ private slots:
         WriteFileBytes(file, "[CircleValues]\nPartsCount=10\nRotationAngle=0\n");
         QSignalSpy counts(window->seChartPartsCount, &TSpinEdit::Change);
         QSignalSpy angles(window->seChartRotationAngle, &TSpinEdit::Change);
-        window->LoadProject(file);
+        window->Project->Load(file);
         QCOMPARE(counts.count(), 0);
         QCOMPARE(angles.count(), 0);
-        QVERIFY(!ValuesModified);
+        QVERIFY(!window->Project->Modified());
     }
 
     void openMissingFileGivesDefaults()
@@ -189,15 +187,15 @@ private slots:
         window->actFileOpen->trigger();
         QCOMPARE(window->seChartPartsCount->Value(), 10);
         QCOMPARE(window->seChartRotationAngle->Value(), 0);
-        QCOMPARE(CurrentProjectFile, missing);
-        QVERIFY(!ValuesModified);
+        QCOMPARE(window->Project->FileName(), missing);
+        QVERIFY(!window->Project->Modified());
         QVERIFY(!QFile::exists(missing));
     }
 
     void saveAfterDeletionOpensSaveAs()
     {
         const QString file = path(QStringLiteral("p.dat"));
-        window->SaveProject(file);
+        window->Project->Save(file);
         QVERIFY(QFile::remove(file));
         bool dialogShown = false;
         OnNextModal([&](QWidget *modal) {
@@ -207,7 +205,7 @@ private slots:
         modify();
         window->ActFileSave->trigger(); // the cancel is a silent abort: no message box
         QVERIFY(dialogShown);
-        QVERIFY(ValuesModified);
+        QVERIFY(window->Project->Modified());
         QVERIFY(!QFile::exists(file));
         QVERIFY(!QApplication::activeModalWidget());
     }
@@ -219,7 +217,7 @@ private slots:
         const QString file = path(QStringLiteral("ro.dat"));
         WriteFileBytes(file, "[CircleValues]\nPartsCount=4\n");
         QFile::setPermissions(file, QFile::ReadOwner);
-        CurrentProjectFile = file;
+        window->Project->Load(file);
         modify();
         QString message;
         OnNextModal([&](QWidget *modal) {
@@ -228,14 +226,14 @@ private slots:
         });
         window->ActFileSave->trigger();
         QCOMPARE(message, QStringLiteral("Impossible d'écrire dans %1.").arg(file));
-        QVERIFY(ValuesModified);
+        QVERIFY(window->Project->Modified());
         QCOMPARE(ReadFileBytes(file), QByteArray("[CircleValues]\nPartsCount=4\n"));
     }
 
     void exportProposesTheProjectFile()
     {
         const QString project = path(QStringLiteral("p.dat"));
-        window->SaveProject(project);
+        window->Project->Save(project);
         QStringList seen;
         OnNextModal([&](QWidget *modal) {
             auto *dialog = qobject_cast<QFileDialog *>(modal);
@@ -260,14 +258,14 @@ private slots:
         // The desktop receives the file as a URL, whatever characters its name holds.
         TUrlCatcher catcher;
         QDesktopServices::setUrlHandler(QStringLiteral("file"), &catcher, "Open");
-        ReadmeFileName = path(QStringLiteral("a lire $(touch x) ; 'é'.txt"));
+        window->ReadmeFileName = path(QStringLiteral("a lire $(touch x) ; 'é'.txt"));
         window->ActAppReadme->trigger();
         QVERIFY(catcher.Urls.isEmpty()); // a missing file: nothing, and no message
         QVERIFY(!QApplication::activeModalWidget());
-        WriteFileBytes(ReadmeFileName, "texte");
+        WriteFileBytes(window->ReadmeFileName, "texte");
         window->ActAppReadme->trigger();
         QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
-        QCOMPARE(catcher.Urls, QList<QUrl>({QUrl::fromLocalFile(ReadmeFileName)}));
+        QCOMPARE(catcher.Urls, QList<QUrl>({QUrl::fromLocalFile(window->ReadmeFileName)}));
         QVERIFY(!QFile::exists(path(QStringLiteral("x"))));
     }
 
@@ -275,12 +273,12 @@ private slots:
     {
         QVERIFY(window->close());
         // Test first, then MainForm with the height before the width.
-        const QByteArray prefs = ReadFileBytes(PrefsFileName);
+        const QByteArray prefs = ReadFileBytes(window->PrefsFileName);
         QCOMPARE(prefs, QStringLiteral("[Test]\nCanWrite=1\n[MainForm]\nFormHeight=%1\nFormWidth=%2\n")
-                            .arg(SavedFormHeight)
-                            .arg(SavedFormWidth)
+                            .arg(window->SavedSize().height())
+                            .arg(window->SavedSize().width())
                             .toLatin1());
-        QCOMPARE(SavedFormWidth, window->frameGeometry().width());
+        QCOMPARE(window->SavedSize().width(), window->frameGeometry().width());
     }
 
     void closePrompt_data()
@@ -316,8 +314,8 @@ private slots:
         QCOMPARE(text, QStringLiteral("Valeurs modifiées. Sauvegarder ?"));
         const QPoint screenCentre = QGuiApplication::primaryScreen()->availableGeometry().center();
         QVERIFY((centre - screenCentre).manhattanLength() <= 2);
-        QCOMPARE(QFile::exists(PrefsFileName), closed);
-        QVERIFY(ValuesModified); // neither answer saves
+        QCOMPARE(QFile::exists(window->PrefsFileName), closed);
+        QVERIFY(window->Project->Modified()); // neither answer saves
     }
 
     void escapeCancelsTheClose()
@@ -325,7 +323,7 @@ private slots:
         modify();
         OnNextModal([](QWidget *modal) { QTest::keyClick(modal, Qt::Key_Escape); });
         QVERIFY(!window->close());
-        QVERIFY(!QFile::exists(PrefsFileName));
+        QVERIFY(!QFile::exists(window->PrefsFileName));
     }
 
     void yesWithoutProjectOpensSaveAs()
@@ -339,8 +337,8 @@ private slots:
             clickButton(modal, QStringLiteral("&Oui"));
         });
         QVERIFY(!window->close());
-        QVERIFY(ValuesModified);
-        QVERIFY(!QFile::exists(PrefsFileName));
+        QVERIFY(window->Project->Modified());
+        QVERIFY(!QFile::exists(window->PrefsFileName));
 
         // Choosing a name saves and closes.
         const QString file = path(QStringLiteral("fin.dat"));
@@ -350,7 +348,7 @@ private slots:
         });
         QVERIFY(window->close());
         QVERIFY(QFile::exists(file));
-        QVERIFY(QFile::exists(PrefsFileName));
+        QVERIFY(QFile::exists(window->PrefsFileName));
     }
 
     void yesOnReadOnlyProjectKeepsTheWindowOpen()
@@ -358,7 +356,7 @@ private slots:
         if (geteuid() == 0)
             QSKIP("root writes to read-only files");
         const QString file = path(QStringLiteral("ro.dat"));
-        window->SaveProject(file);
+        window->Project->Save(file);
         QFile::setPermissions(file, QFile::ReadOwner);
         modify();
         QString message;
@@ -371,18 +369,18 @@ private slots:
         });
         QVERIFY(!window->close());
         QCOMPARE(message, QStringLiteral("Impossible d'écrire dans %1.").arg(file));
-        QVERIFY(ValuesModified);
-        QVERIFY(!QFile::exists(PrefsFileName));
+        QVERIFY(window->Project->Modified());
+        QVERIFY(!QFile::exists(window->PrefsFileName));
     }
 
     void readOnlyPreferencesAreSilentlyKept()
     {
         if (geteuid() == 0)
             QSKIP("root writes to read-only files");
-        WriteFileBytes(PrefsFileName, "[MainForm]\nFormHeight=300\n");
-        QFile::setPermissions(PrefsFileName, QFile::ReadOwner);
+        WriteFileBytes(window->PrefsFileName, "[MainForm]\nFormHeight=300\n");
+        QFile::setPermissions(window->PrefsFileName, QFile::ReadOwner);
         QVERIFY(window->close()); // no message box: the close goes through
-        QCOMPARE(ReadFileBytes(PrefsFileName), QByteArray("[MainForm]\nFormHeight=300\n"));
+        QCOMPARE(ReadFileBytes(window->PrefsFileName), QByteArray("[MainForm]\nFormHeight=300\n"));
     }
 
     void savedSizeIsApplied_data()
@@ -402,8 +400,8 @@ private slots:
         newWindow();
         QCOMPARE(window->frameGeometry().size(), outer);
         // The first show ran the resize rule on the applied size.
-        QCOMPARE(SavedFormWidth, outer.width());
-        QCOMPARE(SavedFormHeight, outer.height());
+        QCOMPARE(window->SavedSize().width(), outer.width());
+        QCOMPARE(window->SavedSize().height(), outer.height());
         QFile::remove(QCoreApplication::applicationFilePath() + QStringLiteral(".ini"));
     }
 };

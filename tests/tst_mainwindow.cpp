@@ -1,5 +1,5 @@
 #include "app/MainWindow.h"
-#include "app/WindowSizePrefs.h"
+#include "app/Project.h"
 #include "chart/Chart.h"
 #include "chart/Series.h"
 #include "controls/SpinEdit.h"
@@ -61,24 +61,19 @@ private slots:
         QFile::remove(QCoreApplication::applicationFilePath() + QStringLiteral(".ini"));
     }
 
-    void init()
-    {
-        ValuesModified = false;
-        window = std::make_unique<TfmMain>();
-    }
+    void init() { window = std::make_unique<TfmMain>(); }
 
     void cleanup() { window.reset(); }
 
-    void globalsAreSetBeforeShowing()
+    void pathsAreSetBeforeShowing()
     {
-        QCOMPARE(fmMain, window.get());
         QCOMPARE(window->windowTitle(), QStringLiteral("Tranchel"));
-        QVERIFY(AppDir.endsWith(u'/'));
-        QCOMPARE(ReadmeFileName, AppDir + QStringLiteral("a_lire.txt"));
-        QCOMPARE(PrefsFileName, QCoreApplication::applicationFilePath() + QStringLiteral(".ini"));
+        QVERIFY(window->AppDir.endsWith(u'/'));
+        QCOMPARE(window->ReadmeFileName, window->AppDir + QStringLiteral("a_lire.txt"));
+        QCOMPARE(window->PrefsFileName, QCoreApplication::applicationFilePath() + QStringLiteral(".ini"));
         QCOMPARE(window->Series1->Count(), 10);
         QCOMPARE(window->PieSeries1->Count(), 10);
-        QVERIFY(!ValuesModified);
+        QVERIFY(!window->Project->Modified());
     }
 
     void designedGeometry_data()
@@ -130,8 +125,8 @@ private slots:
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
         QCOMPARE(window->Chart1->geometry(), QRect(146, 113, 317, 317));
-        QCOMPARE(SavedFormWidth, window->frameGeometry().width());
-        QCOMPARE(SavedFormHeight, window->frameGeometry().height());
+        QCOMPARE(window->SavedSize().width(), window->frameGeometry().width());
+        QCOMPARE(window->SavedSize().height(), window->frameGeometry().height());
     }
 
     void resizeRule_data()
@@ -158,8 +153,8 @@ private slots:
         // The aligned bars follow the width.
         QCOMPARE(window->ToolBar1->width(), client.width());
         QCOMPARE(window->Panel1->width(), client.width());
-        QCOMPARE(SavedFormWidth, window->frameGeometry().width());
-        QCOMPARE(SavedFormHeight, window->frameGeometry().height());
+        QCOMPARE(window->SavedSize().width(), window->frameGeometry().width());
+        QCOMPARE(window->SavedSize().height(), window->frameGeometry().height());
     }
 
     void toolBar()
@@ -269,7 +264,7 @@ private slots:
         QTest::keyClicks(field, QStringLiteral("7"));
         QCOMPARE(window->Series1->Count(), 7);
         QCOMPARE(window->PieSeries1->Count(), 7);
-        QVERIFY(ValuesModified);
+        QVERIFY(window->Project->Modified());
         QVERIFY(window->PieSeries1->ColorEachPoint());
         QVERIFY(!window->Series1->ColorEachPoint());
         QTRY_COMPARE(radiiOnCircle(window->Chart1->grab().toImage(), 100), 7);
@@ -289,10 +284,10 @@ private slots:
         field->SetValue(90);
         QCOMPARE(window->Series1->RotationAngle(), 90);
         QCOMPARE(window->PieSeries1->RotationAngle(), 90);
-        QVERIFY(ValuesModified);
+        QVERIFY(window->Project->Modified());
         QCOMPARE(window->Series1->Count(), 10);
         field->SetValue(0);
-        QVERIFY(ValuesModified); // no comparison with saved values
+        QVERIFY(window->Project->Modified()); // no comparison with saved values
     }
 };
 

@@ -1,0 +1,69 @@
+#include "app/Project.h"
+
+#include "app/Strings.h"
+#include "settings/IniFiles.h"
+
+TProject::TProject(QObject *parent) : QObject(parent) {}
+
+void TProject::SetPartsCount(int value)
+{
+    if (value == FPartsCount)
+        return;
+    FPartsCount = value;
+    emit PartsCountChanged(value);
+}
+
+void TProject::SetStartAngle(int value)
+{
+    if (value == FStartAngle)
+        return;
+    FStartAngle = value;
+    emit StartAngleChanged(value);
+}
+
+void TProject::SetModified(bool value)
+{
+    if (value == FModified)
+        return;
+    FModified = value;
+    emit ModifiedChanged(value);
+}
+
+void TProject::SetFileName(const QString &fileName)
+{
+    if (fileName == FFileName)
+        return;
+    FFileName = fileName;
+    emit FileNameChanged(fileName);
+}
+
+void TProject::Load(const QString &FileName)
+{
+    ReadSettings(TIniFile(FileName));
+    SetFileName(FileName);
+    emit Loaded();
+    // Last: the editors' echoes of the loaded values are not edits.
+    SetModified(false);
+}
+
+void TProject::Save(const QString &FileName)
+{
+    {
+        TIniFile ini(FileName);
+        WriteSettings(ini);
+    }
+    SetFileName(FileName);
+    SetModified(false);
+}
+
+void TProject::ReadSettings(const TIniFile &ini)
+{
+    SetPartsCount(ini.ReadInteger(Strings::CircleValues(), Strings::PartsCount(), kDefaultPartsCount));
+    SetStartAngle(ini.ReadInteger(Strings::CircleValues(), Strings::RotationAngle(), kDefaultStartAngle));
+}
+
+void TProject::WriteSettings(TIniFile &ini) const
+{
+    ini.WriteInteger(Strings::CircleValues(), Strings::PartsCount(), FPartsCount);
+    ini.WriteInteger(Strings::CircleValues(), Strings::RotationAngle(), FStartAngle);
+}
