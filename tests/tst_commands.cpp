@@ -227,7 +227,7 @@ private slots:
             clickButton(modal, QStringLiteral("OK"));
         });
         window->ActFileSave->trigger();
-        QCOMPARE(message, QStringLiteral("Impossible d'écrire dans %1.").arg(file));
+        QCOMPARE(message, QStringLiteral("Impossible d'écrire dans %1 : permission refusée.").arg(file));
         QVERIFY(ValuesModified);
         QCOMPARE(ReadFileBytes(file), QByteArray("[CircleValues]\nPartsCount=4\n"));
     }
@@ -370,7 +370,7 @@ private slots:
             clickButton(modal, QStringLiteral("&Oui"));
         });
         QVERIFY(!window->close());
-        QCOMPARE(message, QStringLiteral("Impossible d'écrire dans %1.").arg(file));
+        QCOMPARE(message, QStringLiteral("Impossible d'écrire dans %1 : permission refusée.").arg(file));
         QVERIFY(ValuesModified);
         QVERIFY(!QFile::exists(PrefsFileName));
     }
