@@ -62,7 +62,9 @@ TBmpFile::TBmpFile(const QImage &image, int bitsPerPixel)
     FStride = (qint64(FImage.width()) * FBitsPerPixel + 31) / 32 * 4;
     FSize = FileHeaderSize + InfoHeaderSize + FStride * FImage.height();
     if (FSize > qint64(INT32_MAX))
-        throw EOSError();
+        throw Exception(QStringLiteral("Image trop grande pour le format BMP (%1 × %2 pixels).")
+                            .arg(FImage.width())
+                            .arg(FImage.height()));
 }
 
 void TBmpFile::Write(const TByteSink &sink) const

@@ -13,8 +13,10 @@
 // A null image gives a picture of 0 x 0 pixels.
 class TBmpFile {
 public:
-    // Throws EOSError when the file would exceed the format's 32-bit sizes or
-    // memory runs out, before anything is written.
+    // Throws, before anything is written, Exception "Image trop grande pour
+    // le format BMP (<width> × <height> pixels)." when the file would exceed
+    // the format's 32-bit sizes (from 23,171 pixels a side at 32 bits per
+    // pixel), EOSError when memory runs out.
     TBmpFile(const QImage &image, int bitsPerPixel);
 
     qint64 Size() const { return FSize; }

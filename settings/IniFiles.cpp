@@ -1,11 +1,30 @@
 #include "settings/IniFiles.h"
 
-#include "settings/IniText.h"
+#include "platform/FileReader.h"
+#include "platform/FileWriter.h"
 
 #include <QBuffer>
 #include <QFile>
-#include <QFileInfo>
-#include <QSaveFile>
+#include <cerrno>
+
+namespace {
+
+QString CannotWrite(const QString &fileName)
+{
+    return QStringLiteral("Impossible d'écrire dans ") + fileName;
+}
+
+[[noreturn]] void ThrowCannotWrite(const QString &fileName, const QString &cause)
+{
+    throw EIniFileException(CannotWrite(fileName) + QStringLiteral(" : ") + cause, cause);
+}
+
+QString ValueOrDefault(const std::optional<QString> &value, const QString &Default)
+{
+    return value ? *value : IniCapValue(Default);
+}
+
+} // namespace
 
 TIniFile::TIniFile(const QString &FileName) : FFileName(FileName) {}
 
@@ -14,15 +33,12 @@ TIniFile::~TIniFile() = default;
 
 QString TIniFile::ReadString(const QString &Section, const QString &Ident, const QString &Default) const
 {
-    // Only a regular file is opened: a folder, a pipe or a device in its place
-    // reads as missing, and opening a pipe would wait for a writer.
+    // A folder, a pipe or a device in the file's place reads as missing.
     std::optional<QString> value;
-    if (QFileInfo(FFileName).isFile()) {
-        QFile file(FFileName);
-        if (file.open(QIODevice::ReadOnly))
-            value = IniFindValue(file, Section, Ident);
-    }
-    return value ? *value : IniCapValue(Default);
+    QFile file;
+    if (OpenRegularFile(file, FFileName).Ok())
+        value = IniFindValue(file, Section, Ident);
+    return ValueOrDefault(value, Default);
 }
 
 int TIniFile::ReadInteger(const QString &Section, const QString &Ident, int Default) const
@@ -32,35 +48,9 @@ int TIniFile::ReadInteger(const QString &Section, const QString &Ident, int Defa
 
 void TIniFile::WriteString(const QString &Section, const QString &Ident, const QString &Value)
 {
-    const EIniFileException failure(QStringLiteral("Impossible d'écrire dans ") + FFileName);
-    if (!IniCanWrite(Section, Ident, Value))
-        throw failure;
-
-    QBuffer none;
-    none.open(QIODevice::ReadOnly);
-    QFile existing(FFileName);
-    QIODevice *source = &none;
-    const QFileInfo info(FFileName);
-    if (info.exists()) {
-        if (!info.isFile() || !existing.open(QIODevice::ReadOnly))
-            throw failure;
-        source = &existing;
-    }
-
-    // QSaveFile refuses a file that is not writable, writes a temporary file
-    // beside it and renames it over the file only once everything is written.
-    // Unbuffered, so that a short write (a full disk) fails here: a failure in
-    // the flush at commit() is not always reported, and the truncated
-    // temporary file would then replace the file.
-    QSaveFile target(FFileName);
-    if (!target.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        throw failure;
-    if (!IniWriteValue(*source, target, Section, Ident, Value) || target.error() != QFileDevice::NoError) {
-        target.cancelWriting();
-        throw failure;
-    }
-    if (!target.commit())
-        throw failure;
+    TIniUpdate update(FFileName);
+    update.WriteString(Section, Ident, Value);
+    update.Commit();
 }
 
 void TIniFile::WriteInteger(const QString &Section, const QString &Ident, int Value)
@@ -71,4 +61,68 @@ void TIniFile::WriteInteger(const QString &Section, const QString &Ident, int Va
 void TIniFile::WriteBool(const QString &Section, const QString &Ident, bool Value)
 {
     WriteString(Section, Ident, Value ? QStringLiteral("1") : QStringLiteral("0"));
+}
+
+TIniUpdate::TIniUpdate(const QString &FileName) : FFileName(FileName) {}
+
+void TIniUpdate::WriteString(const QString &Section, const QString &Ident, const QString &Value)
+{
+    if (!IniCanWrite(Section, Ident, Value))
+        throw EIniFileException(CannotWrite(FFileName));
+    FChanges.append(TIniChange{Section, Ident, Value});
+}
+
+void TIniUpdate::WriteInteger(const QString &Section, const QString &Ident, int Value)
+{
+    WriteString(Section, Ident, QString::number(Value));
+}
+
+void TIniUpdate::WriteBool(const QString &Section, const QString &Ident, bool Value)
+{
+    WriteString(Section, Ident, Value ? QStringLiteral("1") : QStringLiteral("0"));
+}
+
+void TIniUpdate::Commit()
+{
+    try {
+        // First the target's checks: a pipe in its place is refused, not opened.
+        TFileReplacement target(FFileName);
+        QBuffer none;
+        none.open(QIODevice::ReadOnly);
+        QFile existing;
+        QIODevice *source = &none;
+        const TReadResult opened = OpenRegularFile(existing, FFileName);
+        if (opened.Ok())
+            source = &existing;
+        else if (opened.Status != TReadStatus::Missing)
+            ThrowCannotWrite(FFileName, opened.Cause());
+        if (!IniWriteValues(*source, target.Device(), FChanges)) {
+            target.CheckWrites();
+            ThrowCannotWrite(FFileName, FileErrorCause(EIO));
+        }
+        target.Commit();
+    } catch (const EIniFileException &) {
+        throw;
+    } catch (const EFileError &e) {
+        ThrowCannotWrite(FFileName, e.Cause());
+    }
+}
+
+bool TIniBytes::HasSection(const QString &Section) const
+{
+    QBuffer buffer(const_cast<QByteArray *>(&FBytes));
+    buffer.open(QIODevice::ReadOnly);
+    return IniHasSection(buffer, Section);
+}
+
+QString TIniBytes::ReadString(const QString &Section, const QString &Ident, const QString &Default) const
+{
+    QBuffer buffer(const_cast<QByteArray *>(&FBytes));
+    buffer.open(QIODevice::ReadOnly);
+    return ValueOrDefault(IniFindValue(buffer, Section, Ident), Default);
+}
+
+int TIniBytes::ReadInteger(const QString &Section, const QString &Ident, int Default) const
+{
+    return IniValueToInt(ReadString(Section, Ident, QString())).value_or(Default);
 }

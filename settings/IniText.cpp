@@ -257,45 +257,119 @@ struct Edit {
     QByteArray text;
 };
 
-std::optional<Edit> planEdit(QIODevice &source, const QString &section, const QString &key,
-                             const QString &value)
+// The changes to one section: its name as first given, then its keys.
+struct SectionPlan {
+    QString name;
+    QList<TIniChange> keys; // one per key name, the last value given for it
+    QList<bool> found;      // per key: its first occurrence is replaced
+    bool seen = false;      // its first occurrence has begun
+    bool inside = false;    // the current line is within that first occurrence
+    qint64 anchorNext = -1; // where its last key or header line ends
+    bool anchorEnded = true;
+};
+
+// The changes grouped by section, sections and keys matched without regard
+// to letter case, in the order first given; a later value of a key wins.
+QList<SectionPlan> groupChanges(const QList<TIniChange> &changes)
 {
-    const QByteArray entry = key.toUtf8() + '=' + value.toUtf8();
+    QList<SectionPlan> plans;
+    for (const TIniChange &change : changes) {
+        auto plan = std::find_if(plans.begin(), plans.end(), [&](const SectionPlan &p) {
+            return p.name.compare(change.Section, Qt::CaseInsensitive) == 0;
+        });
+        if (plan == plans.end()) {
+            plans.append(SectionPlan{change.Section, {}, {}});
+            plan = plans.end() - 1;
+        }
+        auto key = std::find_if(plan->keys.begin(), plan->keys.end(), [&](const TIniChange &k) {
+            return k.Key.compare(change.Key, Qt::CaseInsensitive) == 0;
+        });
+        if (key == plan->keys.end()) {
+            plan->keys.append(change);
+            plan->found.append(false);
+        } else {
+            *key = change;
+        }
+    }
+    return plans;
+}
+
+QByteArray entryOf(const TIniChange &change)
+{
+    return change.Key.toUtf8() + '=' + change.Value.toUtf8();
+}
+
+// The edits that apply every change in one pass over source, in the order of
+// their place in it; nothing when source cannot be read.
+std::optional<QList<Edit>> planEdits(QIODevice &source, const QList<TIniChange> &changes)
+{
+    QList<SectionPlan> plans = groupChanges(changes);
+    QList<Edit> edits;
     Scanner scanner(source);
     Line line;
-    enum class First { Ahead, Inside, Passed } first = First::Ahead;
-    bool inSection = false;
-    qint64 anchorNext = -1; // where the first section's last key or header line ends
-    bool anchorEnded = true;
+    SectionPlan *current = nullptr; // the plan whose section the line is in
     qint64 end = 0;
     bool lastEnded = true;
     while (scanner.next(line)) {
         end = line.next;
         lastEnded = line.next > line.contentEnd;
         if (line.kind == Line::Kind::Section) {
-            inSection = nameMatches(line, section);
-            if (first == First::Inside)
-                first = First::Passed;
-            if (inSection && first == First::Ahead)
-                first = First::Inside;
+            if (current)
+                current->inside = false;
+            current = nullptr;
+            const QString name = line.nameFits ? decode(line.name) : QString();
+            for (SectionPlan &plan : plans) {
+                if (line.nameFits && plan.name.compare(name, Qt::CaseInsensitive) == 0) {
+                    current = &plan;
+                    plan.inside = !plan.seen;
+                    plan.seen = true;
+                }
+            }
         } else if (line.kind == Line::Kind::Key) {
-            if (inSection && nameMatches(line, key))
-                return Edit{line.start, line.contentEnd, entry};
+            if (current) {
+                const QString name = line.nameFits ? decode(line.name) : QString();
+                for (qsizetype i = 0; i < current->keys.size(); ++i) {
+                    if (line.nameFits && !current->found[i] &&
+                        current->keys[i].Key.compare(name, Qt::CaseInsensitive) == 0) {
+                        current->found[i] = true;
+                        edits.append(Edit{line.start, line.contentEnd, entryOf(current->keys[i])});
+                    }
+                }
+            }
         } else {
             continue;
         }
-        if (first == First::Inside) {
-            anchorNext = line.next;
-            anchorEnded = lastEnded;
+        if (current && current->inside) {
+            current->anchorNext = line.next;
+            current->anchorEnded = lastEnded;
         }
     }
     if (scanner.failed())
         return std::nullopt;
+
     const QByteArray eol = scanner.lineBreak().isEmpty() ? QByteArray("\n") : scanner.lineBreak();
-    if (anchorNext >= 0)
-        return Edit{anchorNext, anchorNext, anchorEnded ? entry + eol : eol + entry};
-    const QByteArray lead = lastEnded ? QByteArray() : eol;
-    return Edit{end, end, lead + '[' + section.toUtf8() + ']' + eol + entry + eol};
+    QByteArray appended; // sections not in source, added at its end
+    for (const SectionPlan &plan : plans) {
+        QByteArray added;
+        for (qsizetype i = 0; i < plan.keys.size(); ++i) {
+            if (plan.found[i])
+                continue;
+            const QByteArray entry = entryOf(plan.keys[i]);
+            added += plan.anchorNext < 0 || plan.anchorEnded ? entry + eol : eol + entry;
+        }
+        if (added.isEmpty())
+            continue;
+        if (plan.anchorNext >= 0)
+            edits.append(Edit{plan.anchorNext, plan.anchorNext, added});
+        else
+            appended += '[' + plan.name.toUtf8() + ']' + eol + added;
+    }
+    // Stable: keys added to a section ending the text come before new sections.
+    std::stable_sort(edits.begin(), edits.end(),
+                     [](const Edit &a, const Edit &b) { return a.start < b.start; });
+    if (!appended.isEmpty())
+        edits.append(Edit{end, end, (lastEnded ? QByteArray() : eol) + appended});
+    return edits;
 }
 
 // Copies count bytes (all that is left when count < 0) from source to target.
@@ -332,6 +406,17 @@ std::optional<QString> IniFindValue(QIODevice &source, const QString &section, c
     return std::nullopt;
 }
 
+bool IniHasSection(QIODevice &source, const QString &section)
+{
+    Scanner scanner(source);
+    Line line;
+    while (scanner.next(line)) {
+        if (line.kind == Line::Kind::Section && nameMatches(line, section))
+            return true;
+    }
+    return false;
+}
+
 bool IniCanWrite(const QString &section, const QString &key, const QString &value)
 {
     return isWritableName(section) && !section.contains(u']') && isWritableName(key) && !key.contains(u'=') &&
@@ -341,12 +426,24 @@ bool IniCanWrite(const QString &section, const QString &key, const QString &valu
 bool IniWriteValue(QIODevice &source, QIODevice &target, const QString &section, const QString &key,
                    const QString &value)
 {
+    return IniWriteValues(source, target, {TIniChange{section, key, value}});
+}
+
+bool IniWriteValues(QIODevice &source, QIODevice &target, const QList<TIniChange> &changes)
+{
     if (!source.seek(0))
         return false;
-    const std::optional<Edit> edit = planEdit(source, section, key, value);
-    return edit && source.seek(0) && copyBytes(source, target, edit->start) &&
-           target.write(edit->text) == edit->text.size() && source.seek(edit->end) &&
-           copyBytes(source, target, -1);
+    const std::optional<QList<Edit>> edits = planEdits(source, changes);
+    if (!edits || !source.seek(0))
+        return false;
+    qint64 at = 0;
+    for (const Edit &edit : *edits) {
+        if (!copyBytes(source, target, edit.start - at) || target.write(edit.text) != edit.text.size() ||
+            !source.seek(edit.end))
+            return false;
+        at = edit.end;
+    }
+    return copyBytes(source, target, -1);
 }
 
 QString IniCapValue(const QString &text)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
 #include <QStringView>
 #include <optional>
@@ -32,6 +33,10 @@ inline constexpr qsizetype kIniMaxNameBytes = 4096;
 // when source cannot be read.
 std::optional<QString> IniFindValue(QIODevice &source, const QString &section, const QString &key);
 
+// Whether source, read from its current position to its end, has a section
+// header of that name; false when it cannot be read.
+bool IniHasSection(QIODevice &source, const QString &section);
+
 // Whether section, key and value can be written so that reading gives them
 // back: no line break in any of them, no "]" in the section, no "=" in the
 // key, no key starting with "[" or ";", no blanks around either name, names
@@ -47,6 +52,20 @@ bool IniCanWrite(const QString &section, const QString &key, const QString &valu
 // writing target fails. The arguments must pass IniCanWrite.
 bool IniWriteValue(QIODevice &source, QIODevice &target, const QString &section, const QString &key,
                    const QString &value);
+
+// One key to set by IniWriteValues.
+struct TIniChange {
+    QString Section;
+    QString Key;
+    QString Value;
+};
+
+// Copies source to target with every change applied, in one pass, as if
+// IniWriteValue had been applied for each change in turn: keys of one
+// section added to it together in the order given, sections added at the end
+// in the order given, a key given twice (letter case aside) set to its last
+// value. Every change must pass IniCanWrite.
+bool IniWriteValues(QIODevice &source, QIODevice &target, const QList<TIniChange> &changes);
 
 // text cut to kIniMaxValueLength code units, never in the middle of a surrogate pair.
 QString IniCapValue(const QString &text);

@@ -1,4 +1,5 @@
 #include "formats/BmpWriter.h"
+#include "platform/Exceptions.h"
 #include "tst_export_oracles.h"
 
 #include <QTemporaryDir>
@@ -124,6 +125,38 @@ private slots:
         QFETCH(int, screen);
         QFETCH(int, file);
         QCOMPARE(BmpDepthForScreen(screen), file);
+    }
+
+    // The file's sizes are 32-bit: the largest square picture at 32 bits per
+    // pixel is 23,170 pixels a side. The pixels are never touched, so the
+    // picture costs address space only.
+    void sizeLimit_data()
+    {
+        QTest::addColumn<int>("side");
+        QTest::addColumn<int>("bits");
+        QTest::addColumn<QString>("message"); // empty: the file can be made
+        QTest::newRow("23170 at 32") << 23170 << 32 << "";
+        QTest::newRow("23171 at 32") << 23171 << 32
+                                     << QString::fromUtf8(
+                                            "Image trop grande pour le format BMP (23171 × 23171 pixels).");
+        QTest::newRow("23171 at 24") << 23171 << 24 << "";
+    }
+    void sizeLimit()
+    {
+        QFETCH(int, side);
+        QFETCH(int, bits);
+        QFETCH(QString, message);
+        const QImage image(side, side, QImage::Format_RGB32);
+        if (image.isNull())
+            QSKIP("no room for the picture");
+        QString actual;
+        try {
+            const TBmpFile file(image, bits);
+            QVERIFY(file.Size() <= INT32_MAX);
+        } catch (const Exception &e) {
+            actual = e.Message();
+        }
+        QCOMPARE(actual, message);
     }
 
     void nullImageIsEmptyPicture()

@@ -225,7 +225,7 @@ private slots:
             clickButton(modal, QStringLiteral("OK"));
         });
         window->ActFileSave->trigger();
-        QCOMPARE(message, QStringLiteral("Impossible d'écrire dans %1.").arg(file));
+        QCOMPARE(message, QStringLiteral("Impossible d'écrire dans %1 : permission refusée.").arg(file));
         QVERIFY(window->Project->Modified());
         QCOMPARE(ReadFileBytes(file), QByteArray("[CircleValues]\nPartsCount=4\n"));
     }
@@ -368,7 +368,7 @@ private slots:
             clickButton(modal, QStringLiteral("&Oui"));
         });
         QVERIFY(!window->close());
-        QCOMPARE(message, QStringLiteral("Impossible d'écrire dans %1.").arg(file));
+        QCOMPARE(message, QStringLiteral("Impossible d'écrire dans %1 : permission refusée.").arg(file));
         QVERIFY(window->Project->Modified());
         QVERIFY(!QFile::exists(window->PrefsFileName));
     }

@@ -267,9 +267,9 @@ private slots:
         QTest::addColumn<QString>("relative");
         QTest::addColumn<int>("sizeLimit"); // bytes a file may reach, 0: no limit
         QTest::addColumn<QString>("message");
-        const QString create =
-            QStringLiteral("Impossible de créer le fichier \"%1\". No such file or directory");
-        const QString full = QStringLiteral("Erreur d'écriture dans le flux");
+        const QString create = QStringLiteral("Impossible de créer le fichier \"%1\". Dossier inexistant.");
+        const QString full =
+            QStringLiteral("Erreur d'écriture dans le fichier « %1 » : fichier trop volumineux.");
         QTest::newRow("bitmap, missing folder") << false << "missing/a.bmp" << 0 << create;
         QTest::newRow("metafile, missing folder") << true << "missing/a.wmf" << 0 << create;
         QTest::newRow("bitmap, full disk") << false << "a.bmp" << 1000 << full;
@@ -296,7 +296,7 @@ private slots:
                     area.Chart.SaveToBitmapFile(path);
             });
         }
-        QCOMPARE(actual, message.contains("%1") ? message.arg(path) : message);
+        QCOMPARE(actual, message.arg(path));
         QVERIFY(QDir(dir.path()).entryList(QDir::Files).isEmpty());
         QCOMPARE(area.SettlePaints(), 1);
     }
@@ -311,7 +311,7 @@ private slots:
         const QString path = dir.filePath("a.bmp");
         const QString actual = Message([&] { area.Chart.SaveToBitmapFile(path); });
         QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        QCOMPARE(actual, QString("Impossible de créer le fichier \"%1\". Permission denied").arg(path));
+        QCOMPARE(actual, QString("Impossible de créer le fichier \"%1\". Permission refusée.").arg(path));
         QVERIFY(!QFile::exists(path));
     }
 

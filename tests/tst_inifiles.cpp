@@ -21,20 +21,43 @@ template <qsizetype N> QByteArray bytes(const char (&text)[N])
     return QByteArray(text, N - 1);
 }
 
-QString writeError(const QString &path)
+QString writeError(const QString &path, const QString &cause = QString())
 {
-    return QStringLiteral("Impossible d'écrire dans ") + path;
+    return QStringLiteral("Impossible d'écrire dans ") + path + (cause.isEmpty() ? QString() : " : " + cause);
 }
 
 // Runs a write that must fail and returns the message it raised.
-QString failedWrite(TIniFile &ini, const QString &section, const QString &key, const QString &value)
+template <typename Write> QString failedWrite(Write write)
 {
     try {
-        ini.WriteString(section, key, value);
+        write();
     } catch (const EIniFileException &e) {
         return e.Message();
     }
     return QStringLiteral("no exception");
+}
+
+QString failedWrite(TIniFile &ini, const QString &section, const QString &key, const QString &value)
+{
+    return failedWrite([&] { ini.WriteString(section, key, value); });
+}
+
+// Changes written as "section/key=value".
+QList<TIniChange> changesOf(const QStringList &texts)
+{
+    QList<TIniChange> changes;
+    for (const QString &text : texts) {
+        const qsizetype slash = text.indexOf(u'/');
+        const qsizetype equals = text.indexOf(u'=', slash);
+        changes.append({text.left(slash), text.mid(slash + 1, equals - slash - 1), text.mid(equals + 1)});
+    }
+    return changes;
+}
+
+// The names in a folder, hidden ones included.
+QStringList entries(const QString &folder)
+{
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
 }
 
 } // namespace
@@ -273,18 +296,23 @@ private slots:
     {
         QTest::addColumn<QString>("kind");
         QTest::addColumn<bool>("permissions"); // only an ordinary user sees the failure
-        QTest::newRow("read-only file") << "read-only file" << true;
-        QTest::newRow("unreadable file") << "unreadable file" << true;
-        QTest::newRow("read-only folder, new file") << "read-only folder, new file" << true;
-        QTest::newRow("read-only folder, writable file") << "read-only folder, writable file" << true;
-        QTest::newRow("missing folder") << "missing folder" << false;
-        QTest::newRow("folder in place of the file") << "folder in place of the file" << false;
-        QTest::newRow("full disk") << "full disk" << false;
+        QTest::addColumn<QString>("cause");
+        const QString refused = QStringLiteral("permission refusée");
+        QTest::newRow("read-only file") << "read-only file" << false << refused;
+        QTest::newRow("unreadable file") << "unreadable file" << true << refused;
+        QTest::newRow("read-only folder, new file") << "read-only folder, new file" << true << refused;
+        QTest::newRow("read-only folder, writable file")
+            << "read-only folder, writable file" << true << refused;
+        QTest::newRow("missing folder") << "missing folder" << false << "dossier inexistant";
+        QTest::newRow("folder in place of the file")
+            << "folder in place of the file" << false << "ce n'est pas un fichier ordinaire";
+        QTest::newRow("full disk") << "full disk" << false << "fichier trop volumineux";
     }
     void writeFailures()
     {
         QFETCH(QString, kind);
         QFETCH(bool, permissions);
+        QFETCH(QString, cause);
         if (permissions && geteuid() == 0)
             QSKIP("root ignores file permissions");
         QTemporaryDir dir;
@@ -309,8 +337,7 @@ private slots:
             QVERIFY(QFile::remove(folder + "/a.ini"));
         }
         const QFile::Permissions modeBefore = QFile::permissions(path);
-        const QStringList entriesBefore =
-            QDir(QFileInfo(path).path()).entryList(QDir::AllEntries | QDir::Hidden);
+        const QStringList entriesBefore = entries(QFileInfo(path).path());
 
         TIniFile ini(path);
         {
@@ -318,15 +345,93 @@ private slots:
             std::optional<TFileSizeLimit> fullDisk;
             if (kind == "full disk")
                 fullDisk.emplace(content.size());
-            QCOMPARE(failedWrite(ini, "S", "k", "22"), writeError(path));
+            QCOMPARE(failedWrite(ini, "S", "k", "22"), writeError(path, cause));
         }
 
         QCOMPARE(QFile::permissions(path), modeBefore);
-        QCOMPARE(QDir(QFileInfo(path).path()).entryList(QDir::AllEntries | QDir::Hidden), entriesBefore);
+        QCOMPARE(entries(QFileInfo(path).path()), entriesBefore);
         if (QFileInfo(path).isFile()) {
             QVERIFY(QFile::setPermissions(path, QFile::ReadOwner));
             QCOMPARE(ReadFileBytes(path), content);
         }
+    }
+
+    // Several keys in one replacement: the result is that of writing them one
+    // by one, every other byte kept.
+    void batchedUpdate_data()
+    {
+        QTest::addColumn<QByteArray>("before"); // a null array: no file
+        QTest::addColumn<QStringList>("changes");
+        QTest::addColumn<QByteArray>("after");
+        const QStringList project{"CircleValues/PartsCount=12", "CircleValues/RotationAngle=45"};
+        QTest::newRow("new project") << QByteArray() << project
+                                     << QByteArray("[CircleValues]\nPartsCount=12\nRotationAngle=45\n");
+        QTest::newRow("both replaced, other lines kept")
+            << QByteArray("; cake\n[Other]\nx=1\n[CircleValues]\nPartsCount=10\nNote = "
+                          "a\nRotationAngle=0\n\n[Z]\nz=2")
+            << project
+            << QByteArray("; cake\n[Other]\nx=1\n[CircleValues]\nPartsCount=12\nNote = "
+                          "a\nRotationAngle=45\n\n[Z]\nz=2");
+        QTest::newRow("one replaced, one added")
+            << QByteArray("[CircleValues]\r\nPartsCount=3\r\n[Z]\r\n") << project
+            << QByteArray("[CircleValues]\r\nPartsCount=12\r\nRotationAngle=45\r\n[Z]\r\n");
+        QTest::newRow("keys and sections added after an unended line")
+            << QByteArray("[S]\na=1") << QStringList{"S/k=v", "T/t=x", "S/m=w", "U/u=y"}
+            << QByteArray("[S]\na=1\nk=v\nm=w\n[T]\nt=x\n[U]\nu=y\n");
+        QTest::newRow("a key given twice: its first place, its last value")
+            << QByteArray("[s]\nK=1\n") << QStringList{"S/k=2", "s/new=3", "S/K=4"}
+            << QByteArray("[s]\nK=4\nnew=3\n");
+        QTest::newRow("first of repeated sections")
+            << QByteArray("[S]\na=1\n[T]\n[S]\nb=2\n") << QStringList{"S/b=5", "S/c=6", "T/d=7"}
+            << QByteArray("[S]\na=1\nc=6\n[T]\nd=7\n[S]\nb=5\n");
+        QTest::newRow("nothing to change") << QByteArray("x") << QStringList() << QByteArray("x");
+    }
+    void batchedUpdate()
+    {
+        QFETCH(QByteArray, before);
+        QFETCH(QStringList, changes);
+        QFETCH(QByteArray, after);
+        QTemporaryDir dir;
+        const QString batched = dir.filePath("batched.dat");
+        const QString oneByOne = dir.filePath("one-by-one.dat");
+        if (!before.isNull()) {
+            WriteFileBytes(batched, before);
+            WriteFileBytes(oneByOne, before);
+        }
+        TIniUpdate update(batched);
+        for (const TIniChange &change : changesOf(changes)) {
+            update.WriteString(change.Section, change.Key, change.Value);
+            TIniFile(oneByOne).WriteString(change.Section, change.Key, change.Value);
+        }
+        QCOMPARE(ReadFileBytes(batched), before); // untouched until the commit
+        update.Commit();
+        QCOMPARE(ReadFileBytes(batched), after);
+        QCOMPARE(ReadFileBytes(oneByOne), after);
+        QCOMPARE(entries(dir.path()), QStringList({"batched.dat", "one-by-one.dat"}));
+    }
+
+    // A disk with room for the first new key only: the commit fails and the
+    // old project is left byte for byte, with no temporary file beside it.
+    void batchedUpdateOnFullDisk()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("gateau.dat");
+        const QByteArray old("; cake\n[CircleValues]\nPartsCount=10\nRotationAngle=0\n");
+        WriteFileBytes(path, old);
+        TIniUpdate update(path);
+        update.WriteInteger("CircleValues", "PartsCount", 20);     // same length
+        update.WriteInteger("CircleValues", "RotationAngle", 180); // two bytes more
+        QString message;
+        {
+            const TFileSizeLimit fullDisk(old.size() + 1);
+            message = failedWrite([&] { update.Commit(); });
+        }
+        QCOMPARE(message, writeError(path, "fichier trop volumineux"));
+        QCOMPARE(ReadFileBytes(path), old);
+        QCOMPARE(entries(dir.path()), QStringList{"gateau.dat"});
+        update.Commit(); // the same update, with room again
+        QCOMPARE(ReadFileBytes(path),
+                 QByteArray("; cake\n[CircleValues]\nPartsCount=20\nRotationAngle=180\n"));
     }
 
     // Names and values that could not be read back as written are refused.

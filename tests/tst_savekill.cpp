@@ -1,0 +1,67 @@
+#include "tests/TestFiles.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QThread>
+#include <csignal>
+
+// A project saved by a process killed at random moments (tests/helpers/save_loop.cpp).
+class TestSaveKill : public QObject {
+    Q_OBJECT
+private slots:
+    // Every kill leaves the old project or the new one, never a mix of both;
+    // a temporary file is left only by a kill, under its recognisable name.
+    void killedSavesLeaveOldOrNew()
+    {
+        constexpr int kMaxRounds = 300;
+        constexpr qint64 kMaxMilliseconds = 20000;
+        QTemporaryDir dir;
+        const QString path = dir.filePath("gateau.dat");
+        const QByteArray head("; Tranchel\r\n[CircleValues]\r\n");
+        const QByteArray tail("Note=kept\r\n\r\n[Other]\r\nx=1");
+        const QByteArray first = head + "PartsCount=12\r\nRotationAngle=270\r\n" + tail;
+        const QByteArray second = head + "PartsCount=7\r\nRotationAngle=90\r\n" + tail;
+        WriteFileBytes(path, second); // the saver's first save writes the first project
+        const QRegularExpression temporary(QStringLiteral("^\\.gateau\\.dat\\.tranchel-[A-Za-z0-9]{6}$"));
+
+        int rounds = 0;
+        int leftBehind = 0;
+        int seenFirst = 0;
+        QElapsedTimer clock;
+        clock.start();
+        while (rounds < kMaxRounds && clock.elapsed() < kMaxMilliseconds) {
+            QProcess saver;
+            saver.start(SAVE_LOOP, {path});
+            QVERIFY2(saver.waitForReadyRead(10000), qPrintable(saver.errorString()));
+            QThread::usleep(QRandomGenerator::global()->bounded(20000));
+            QCOMPARE(::kill(pid_t(saver.processId()), SIGKILL), 0);
+            QVERIFY(saver.waitForFinished(10000));
+            QCOMPARE(saver.exitStatus(), QProcess::CrashExit); // killed, not ended by a failure
+            ++rounds;
+
+            const QByteArray content = ReadFileBytes(path);
+            QVERIFY2(content == first || content == second, content.constData());
+            seenFirst += content == first;
+            for (const QString &name :
+                 QDir(dir.path())
+                     .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)) {
+                if (name == "gateau.dat")
+                    continue;
+                QVERIFY2(temporary.match(name).hasMatch(), qPrintable(name));
+                QVERIFY(QFile::remove(dir.filePath(name)));
+                ++leftBehind;
+            }
+        }
+        qInfo("%d kills in %lld ms: %d left the first project, %d the second, %d left a temporary file",
+              rounds, clock.elapsed(), seenFirst, rounds - seenFirst, leftBehind);
+        QVERIFY(seenFirst > 0); // saves went through before kills
+    }
+};
+
+QTEST_GUILESS_MAIN(TestSaveKill)
+#include "tst_savekill.moc"
