@@ -14,7 +14,7 @@ FUZZ_SECONDS ?= 20
 export CCACHE_BASEDIR := $(CURDIR)
 export CCACHE_NOHASHDIR := 1
 
-.PHONY: all deps build run test test-sanitize test-fuzz fuzz-build bench fuzz clean
+.PHONY: all deps build run test test-sanitize test-fuzz fuzz-build bench fuzz package package-test clean
 
 all: build
 
@@ -50,6 +50,16 @@ fuzz-build: deps
 # A short run of every fuzz target over its kept corpus (make fuzz FUZZ_SECONDS=600 for a long one).
 test-fuzz fuzz: fuzz-build
 	@scripts/run-fuzz $(FUZZ_BUILD) $(FUZZ_SECONDS)
+
+# The Debian package build/tranchel_<version>_<arch>.deb (CPack; see cmake/Package.cmake).
+# CPack's install step first brings every target of the folder up to date, hence `build`.
+package: build
+	@rm -f $(BUILD)/tranchel_*.deb
+	@cd $(BUILD) && umask 022 && cpack -G DEB
+
+# Installs the package on this machine, checks what it installed, and removes it (root or sudo).
+package-test: package
+	@scripts/test-package $(BUILD) $(TEST_USER)
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD) $(BENCH_BUILD) $(FUZZ_BUILD)

@@ -6,6 +6,8 @@
 #   bin/tranchel                 relative symbolic link to the program (the program resolves it)
 #   share/applications/tranchel.desktop
 #   share/icons/hicolor/<N>x<N>/apps/tranchel.png, share/icons/hicolor/scalable/apps/tranchel.svg
+#   share/mime/packages/tranchel.xml              the project file's type, known by its content
+#   share/metainfo/fr.tranchel.Tranchel.metainfo.xml
 # The program keeps its window size in tranchel.ini beside its own file; in a prefix its users
 # cannot write to, the write test before each save fails and the size is simply not kept.
 include(GNUInstallDirs)
@@ -29,10 +31,14 @@ install(DIRECTORY ${PROJECT_SOURCE_DIR}/resources/icons/hicolor DESTINATION ${CM
   FILES_MATCHING PATTERN "tranchel.png")
 install(FILES ${PROJECT_SOURCE_DIR}/resources/icons/tranchel.svg
   DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
+install(FILES ${PROJECT_SOURCE_DIR}/resources/tranchel.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/mime/packages)
+install(FILES ${PROJECT_SOURCE_DIR}/resources/fr.tranchel.Tranchel.metainfo.xml
+  DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 
 # The link in bin/ and the desktop entry depend on the prefix given at installation time
 # (cmake --install --prefix), so they are made then. The entry's Exec names the program by
-# its full path: a prefix outside the search path still starts it.
+# its full path, so that a prefix outside the search path still starts it, and keeps the
+# entry's arguments (the %f of a project file to open).
 file(RELATIVE_PATH _tranchel_link /${CMAKE_INSTALL_BINDIR} /${TRANCHEL_PROGRAM_DIR}/tranchel)
 string(CONFIGURE [[
   set(_root "$ENV{DESTDIR}${CMAKE_INSTALL_PREFIX}")
@@ -45,7 +51,7 @@ string(CONFIGURE [[
     message(FATAL_ERROR "The desktop entry cannot name a program under ${CMAKE_INSTALL_PREFIX}")
   endif()
   file(READ "@PROJECT_SOURCE_DIR@/resources/tranchel.desktop" _entry)
-  string(REGEX REPLACE "\nExec=[^\n]*" "\nExec=\"${_exec}\"" _entry "${_entry}")
+  string(REGEX REPLACE "\nExec=[^ \n]*" "\nExec=\"${_exec}\"" _entry "${_entry}")
   set(_desktop "${_root}/@CMAKE_INSTALL_DATADIR@/applications/tranchel.desktop")
   message(STATUS "Installing: ${_desktop}")
   file(WRITE "${_desktop}" "${_entry}")
