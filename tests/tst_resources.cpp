@@ -150,7 +150,7 @@ void TestResources::installedDesktopEntry()
     const QString entry = QString::fromUtf8(ReadFileBytes(path));
     QVERIFY2(!entry.isEmpty(), qPrintable(path));
     const QString exec =
-        QStringLiteral("\nExec=\"%1\"\n").arg(FPrefix.filePath(QStringLiteral("bin/tranchel")));
+        QStringLiteral("\nExec=\"%1\" %f\n").arg(FPrefix.filePath(QStringLiteral("bin/tranchel")));
     QVERIFY2(entry.contains(exec), qPrintable(entry));
     QVERIFY(entry.contains(QStringLiteral("\nIcon=tranchel\n")));
     QVERIFY(entry.contains(QStringLiteral("\nName=Tranchel\n")));
