@@ -1,0 +1,17 @@
+#pragma once
+
+#include "render/VectorDrawing.h"
+
+#include <QByteArray>
+#include <QString>
+
+// The drawing as an ASCII DXF of R12 entities (AC1009) for cutters and
+// engravers: $INSUNITS 4 (millimetres), y turned upwards (DXF's y is the
+// drawing's -y, so angles stay counterclockwise), circles as CIRCLE, lines
+// as LINE, rectangles as four LINEs, texts as TEXT, each on the layer named
+// after its drawing layer. Line widths are not kept (R12 has none).
+QByteArray DxfDocument(const TVectorDrawing &drawing);
+
+// Writes DxfDocument whole or not at all; throws Exception with the French
+// message of WriteWholeFile.
+void WriteDxfFile(const QString &fileName, const TVectorDrawing &drawing);

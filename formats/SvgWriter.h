@@ -1,0 +1,17 @@
+#pragma once
+
+#include "render/VectorDrawing.h"
+
+#include <QByteArray>
+#include <QString>
+
+// The drawing as an SVG 1.1 document at true size: width and height in mm,
+// a viewBox in mm over the drawing's bounds, one element per primitive, a
+// group per layer with the layer's name as its id ("outline", "cuts",
+// "numbers", "marks" always present), stroke widths in mm. Coordinates to
+// the micrometre.
+QByteArray SvgDocument(const TVectorDrawing &drawing);
+
+// Writes SvgDocument whole or not at all; throws Exception with the French
+// message of WriteWholeFile.
+void WriteSvgFile(const QString &fileName, const TVectorDrawing &drawing);

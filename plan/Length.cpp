@@ -1,0 +1,81 @@
+#include "plan/Length.h"
+
+#include <QRegularExpression>
+#include <cmath>
+
+double UnitLength(TLengthUnit unit)
+{
+    switch (unit) {
+    case TLengthUnit::Millimetre:
+        return 1;
+    case TLengthUnit::Centimetre:
+        return 10;
+    case TLengthUnit::Inch:
+        break;
+    }
+    return MmPerInch;
+}
+
+QString UnitSymbol(TLengthUnit unit)
+{
+    switch (unit) {
+    case TLengthUnit::Millimetre:
+        return QStringLiteral("mm");
+    case TLengthUnit::Centimetre:
+        return QStringLiteral("cm");
+    case TLengthUnit::Inch:
+        break;
+    }
+    return QStringLiteral("in");
+}
+
+std::optional<double> ParseLength(const QString &text, TLengthUnit defaultUnit)
+{
+    static const QRegularExpression pattern(
+        QStringLiteral(R"(^\s*([+-]?(?:\d+(?:[.,]\d*)?|[.,]\d+))\s*(mm|cm|in|po|")?\s*$)"),
+        QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpressionMatch m = pattern.match(text);
+    if (!m.hasMatch())
+        return std::nullopt;
+    QString number = m.captured(1);
+    number.replace(QLatin1Char(','), QLatin1Char('.'));
+    bool ok = false;
+    const double value = number.toDouble(&ok);
+    if (!ok || !std::isfinite(value))
+        return std::nullopt;
+    const QString unit = m.captured(2).toLower();
+    TLengthUnit u = defaultUnit;
+    if (unit == QLatin1String("mm"))
+        u = TLengthUnit::Millimetre;
+    else if (unit == QLatin1String("cm"))
+        u = TLengthUnit::Centimetre;
+    else if (!unit.isEmpty())
+        u = TLengthUnit::Inch;
+    return value * UnitLength(u);
+}
+
+QString FormatLengthValue(double mm, TLengthUnit unit)
+{
+    const int decimals = unit == TLengthUnit::Millimetre ? 1 : 2;
+    QString s = QString::number(mm / UnitLength(unit), 'f', decimals);
+    while (s.endsWith(QLatin1Char('0')))
+        s.chop(1);
+    if (s.endsWith(QLatin1Char('.')))
+        s.chop(1);
+    if (s == QLatin1String("-0"))
+        s = QStringLiteral("0");
+    s.replace(QLatin1Char('.'), QLatin1Char(','));
+    return s;
+}
+
+QString FormatLength(double mm, TLengthUnit unit)
+{
+    return FormatLengthValue(mm, unit) + QChar(0x00A0) + UnitSymbol(unit);
+}
+
+QString LengthNotUnderstood(const QString &text)
+{
+    return QStringLiteral(
+               "Longueur non reconnue\u00A0: «\u00A0%1\u00A0». Exemples\u00A0: 24 cm, 240 mm, 9,5 in.")
+        .arg(text.trimmed());
+}

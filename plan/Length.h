@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QString>
+#include <optional>
+
+// The units a plan's lengths are shown and typed in.
+enum class TLengthUnit { Millimetre, Centimetre, Inch };
+
+inline constexpr double MmPerInch = 25.4;
+
+// Millimetres in one unit.
+double UnitLength(TLengthUnit unit);
+// "mm", "cm", "in".
+QString UnitSymbol(TLengthUnit unit);
+
+// A length typed by a person, in mm: a number (decimal point or French
+// decimal comma, optional sign) and an optional unit among mm, cm, in, po
+// and ", spaces allowed around it; a bare number is in defaultUnit. Anything
+// else (letters, two numbers, an empty text, an exponent) gives nothing.
+std::optional<double> ParseLength(const QString &text, TLengthUnit defaultUnit);
+
+// The length in the unit with the unit's symbol, French style: "24 cm",
+// "9,45 in", "240 mm"; at most two decimals (one for mm), no trailing zeros.
+QString FormatLength(double mm, TLengthUnit unit);
+
+// The number alone, as FormatLength writes it: "24", "9,45".
+QString FormatLengthValue(double mm, TLengthUnit unit);
+
+// The French message for a text ParseLength refuses.
+QString LengthNotUnderstood(const QString &text);

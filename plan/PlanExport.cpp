@@ -1,0 +1,62 @@
+#include "plan/PlanExport.h"
+
+#include "formats/DxfWriter.h"
+#include "formats/SvgWriter.h"
+#include "platform/FileWriter.h"
+#include "render/PlanPainter.h"
+
+#include <QBuffer>
+#include <QPagedPaintDevice>
+#include <QPainter>
+#include <QPdfWriter>
+
+void PaintComposition(QPagedPaintDevice &device, const TComposition &composition)
+{
+    // The painter's origin is the top-left corner of the device's paint
+    // rectangle, in whole device pixels as the paint engines place it (its
+    // millimetres are rounded on the way); the pages are laid out from the
+    // paper's corner.
+    const int dpi = device.logicalDpiX();
+    const QPoint origin = device.pageLayout().paintRectPixels(dpi).topLeft();
+    const double scale = dpi / 25.4;
+    QTransform paperToDevice;
+    paperToDevice.translate(-origin.x(), -origin.y());
+    paperToDevice.scale(scale, scale);
+    QPainter painter(&device);
+    for (size_t i = 0; i < composition.Pages.size(); ++i) {
+        if (i > 0)
+            device.newPage();
+        PaintPage(painter, composition.Pages[i], paperToDevice);
+    }
+}
+
+QByteArray PlanPdf(const TCuttingPlan &plan, const TPageOptions &options)
+{
+    const TComposition composition = ComposePages(plan, options);
+    QByteArray bytes;
+    {
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        QPdfWriter pdf(&buffer);
+        pdf.setCreator(QStringLiteral("Tranchel"));
+        pdf.setTitle(QStringLiteral("Gabarit à taille réelle"));
+        pdf.setPageLayout(composition.Layout);
+        PaintComposition(pdf, composition);
+    }
+    return bytes;
+}
+
+void ExportPlanPdf(const TCuttingPlan &plan, const TPageOptions &options, const QString &fileName)
+{
+    WriteWholeFile(fileName, PlanPdf(plan, options));
+}
+
+void ExportPlanSvg(const TCuttingPlan &plan, const QString &fileName)
+{
+    WriteSvgFile(fileName, plan.Drawing());
+}
+
+void ExportPlanDxf(const TCuttingPlan &plan, const QString &fileName)
+{
+    WriteDxfFile(fileName, plan.Drawing());
+}

@@ -1,0 +1,85 @@
+#pragma once
+
+#include <QPointF>
+#include <QRectF>
+#include <QString>
+#include <memory>
+#include <vector>
+
+// A drawing made of plain primitives in millimetres, y growing downwards, the
+// way the cutting plan and the page composer hand their geometry to the
+// painter and to the SVG and DXF writers. Every primitive belongs to a layer,
+// which the writers keep apart (SVG groups, DXF layers).
+
+enum class TDrawingLayer { Outline, Cuts, Numbers, Marks, Pages };
+
+// The layer's name in files: "outline", "cuts", "numbers", "marks", "pages".
+QString LayerName(TDrawingLayer layer);
+
+// A circle stroked with a line of LineWidth mm centred on Radius.
+struct TDrawingCircle {
+    QPointF Centre;
+    double Radius = 0;
+    double LineWidth = 0;
+    TDrawingLayer Layer = TDrawingLayer::Outline;
+};
+
+// A straight stroke with flat ends: it ends exactly at From and To.
+struct TDrawingLine {
+    QPointF From;
+    QPointF To;
+    double LineWidth = 0;
+    TDrawingLayer Layer = TDrawingLayer::Cuts;
+};
+
+// An axis-aligned rectangle, stroked, or filled when Filled.
+struct TDrawingRect {
+    QRectF Rect;
+    double LineWidth = 0;
+    bool Filled = false;
+    TDrawingLayer Layer = TDrawingLayer::Pages;
+};
+
+// One line of text. Height is the height of its capitals and digits in mm.
+// Centred: the text's middle lies on At; otherwise At is the left end of its
+// vertical middle. MaxWidth (mm, 0 for none) narrows the text's size until
+// it fits.
+struct TDrawingText {
+    QPointF At;
+    double Height = 0;
+    QString Text;
+    bool Centred = true;
+    double MaxWidth = 0;
+    TDrawingLayer Layer = TDrawingLayer::Numbers;
+};
+
+struct TVectorDrawing {
+    // The area the drawing covers, strokes included, in mm.
+    QRectF Bounds;
+    std::vector<TDrawingCircle> Circles;
+    std::vector<TDrawingLine> Lines;
+    std::vector<TDrawingRect> Rects;
+    std::vector<TDrawingText> Texts;
+
+    // A cross of two strokes of the given size (mm, end to end) centred on at.
+    void AddCross(QPointF at, double size, double lineWidth, TDrawingLayer layer);
+};
+
+// The capital height of a font as a share of its em size (the sans-serif
+// faces we print with have capitals and digits of about 0.72 em).
+inline constexpr double CapHeightPerEm = 0.72;
+
+// A drawing shown on a page through a window: the part of Source inside Clip
+// (page mm) appears with its origin at Offset (page mm).
+struct TPlacedDrawing {
+    std::shared_ptr<const TVectorDrawing> Source;
+    QRectF Clip;
+    QPointF Offset;
+};
+
+// One sheet in mm from the paper's top-left corner: its own items, then the
+// placed drawings.
+struct TPageDrawing {
+    TVectorDrawing Items;
+    std::vector<TPlacedDrawing> Placed;
+};

@@ -1,0 +1,202 @@
+#include "formats/DxfWriter.h"
+#include "formats/SvgWriter.h"
+#include "plan/CuttingPlan.h"
+#include "platform/Exceptions.h"
+#include "tests/PlanOracles.h"
+#include "tests/ReadOnlyFolder.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QXmlStreamReader>
+#include <cmath>
+#include <unistd.h>
+
+namespace {
+
+TCuttingPlan Plan(double diameter, int parts, int start, bool numbers)
+{
+    TPlanSettings settings;
+    settings.Diameter = diameter;
+    settings.Numbers = numbers;
+    return TCuttingPlan(settings, parts, start);
+}
+
+// What ezdxf (Debian's python3-ezdxf, run by the system's python) finds in
+// a DXF file: audit errors, units, circles and the angles of the cut lines.
+const char *const DxfReport = R"(
+import ezdxf, json, math, sys
+doc = ezdxf.readfile(sys.argv[1])
+auditor = doc.audit()
+msp = doc.modelspace()
+print(json.dumps({
+  "version": doc.dxfversion,
+  "errors": len(auditor.errors),
+  "insunits": doc.header.get("$INSUNITS", 0),
+  "layers": sorted(layer.dxf.name for layer in doc.layers),
+  "circles": [[c.dxf.layer, c.dxf.radius, c.dxf.center.x, c.dxf.center.y] for c in msp.query("CIRCLE")],
+  "cuts": [math.degrees(math.atan2(l.dxf.end.y - l.dxf.start.y, l.dxf.end.x - l.dxf.start.x))
+           for l in msp.query('LINE[layer=="cuts"]')],
+  "marks": len(msp.query('LINE[layer=="marks"]')),
+  "texts": [t.dxf.text for t in msp.query('TEXT[layer=="numbers"]')],
+}))
+)";
+
+QString MessageOf(const std::function<void()> &write)
+{
+    try {
+        write();
+    } catch (const Exception &e) {
+        return e.Message();
+    }
+    return {};
+}
+
+} // namespace
+
+class TestPlanFormats : public QObject {
+    Q_OBJECT
+private slots:
+    void svgIsXmlInMillimetres()
+    {
+        const QByteArray svg = SvgDocument(Plan(240, 7, 90, true).Drawing());
+        QXmlStreamReader xml(svg);
+        QStringList groups;
+        int lines = 0, circles = 0, texts = 0;
+        QString group;
+        while (!xml.atEnd()) {
+            if (xml.readNext() != QXmlStreamReader::StartElement)
+                continue;
+            const auto a = xml.attributes();
+            if (xml.name() == QLatin1String("svg")) {
+                QCOMPARE(a.value("width").toString(), "240.5mm");
+                QCOMPARE(a.value("height").toString(), "240.5mm");
+                QCOMPARE(a.value("viewBox").toString(), "-120.25 -120.25 240.5 240.5");
+            } else if (xml.name() == QLatin1String("g")) {
+                group = a.value("id").toString();
+                groups << group;
+            } else if (xml.name() == QLatin1String("line")) {
+                lines += group == "cuts";
+            } else if (xml.name() == QLatin1String("circle")) {
+                QCOMPARE(group, "outline");
+                QCOMPARE(a.value("r").toString(), "120");
+                ++circles;
+            } else if (xml.name() == QLatin1String("text")) {
+                QCOMPARE(group, "numbers");
+                ++texts;
+            }
+        }
+        QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
+        QCOMPARE(groups, QStringList({"outline", "cuts", "numbers", "marks"}));
+        QCOMPARE(lines, 7);
+        QCOMPARE(circles, 1);
+        QCOMPARE(texts, 7);
+        QVERIFY(svg.contains("<g id=\"outline\" fill=\"none\" stroke=\"#000\" stroke-width=\"0.5\">"));
+        QVERIFY(svg.contains("<g id=\"cuts\" fill=\"none\" stroke=\"#000\" stroke-width=\"0.3\">"));
+    }
+
+    // rsvg-convert at 254 dots per inch draws 10 pixels per millimetre.
+    void svgRendersAtTrueSize_data()
+    {
+        QTest::addColumn<double>("diameter");
+        QTest::newRow("150 mm") << 150.0;
+        QTest::newRow("240 mm") << 240.0;
+    }
+    void svgRendersAtTrueSize()
+    {
+        QFETCH(double, diameter);
+        QTemporaryDir dir;
+        const QString svg = dir.filePath("plan.svg"), png = dir.filePath("plan.png");
+        WriteSvgFile(svg, Plan(diameter, 7, 0, false).Drawing());
+        QVERIFY(planoracle::Output("rsvg-convert",
+                                   {"--dpi-x", "254", "--dpi-y", "254", "-b", "white", "-o", png, svg}));
+        const QImage image(png);
+        QCOMPARE(image.width(), qRound(diameter * 10 + 5));
+        QCOMPARE(image.height(), qRound(diameter * 10 + 5));
+        // Across the centre, up and down (no cut lies there for 7 parts from 0°).
+        const int centre = image.width() / 2;
+        const double span = planoracle::OuterRunSpan(image, centre, 0, 0, 1, image.height());
+        qInfo("SVG %g mm rendered: %.1f px across", diameter, span);
+        QVERIFY(std::fabs(span - diameter * 10) <= 3);
+    }
+
+    void svgOfAThousandPortionsIsSmall()
+    {
+        TPlanSettings settings;
+        settings.CentreCircle = 10;
+        const QByteArray svg = SvgDocument(TCuttingPlan(settings, 1000, 0).Drawing());
+        qInfo("SVG of 1000 portions: %lld bytes", qlonglong(svg.size()));
+        QVERIFY(svg.size() < 150 * 1024);
+        QCOMPARE(svg.count("<line "), 1000 + 2);
+    }
+
+    void dxfReadByEzdxf_data()
+    {
+        QTest::addColumn<double>("diameter");
+        QTest::addColumn<int>("parts");
+        QTest::addColumn<int>("start");
+        QTest::newRow("240 mm, 7 from 90") << 240.0 << 7 << 90;
+        QTest::newRow("240 mm, 1000 from 359") << 240.0 << 1000 << 359;
+        QTest::newRow("2000 mm, 12 from 0") << 2000.0 << 12 << 0;
+    }
+    void dxfReadByEzdxf()
+    {
+        QFETCH(double, diameter);
+        QFETCH(int, parts);
+        QFETCH(int, start);
+        const TCuttingPlan plan = Plan(diameter, parts, start, true);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("plan.dxf");
+        WriteDxfFile(path, plan.Drawing());
+        const auto out = planoracle::Output("/usr/bin/python3", {"-c", DxfReport, path});
+        QVERIFY2(out, "ezdxf could not read the file");
+        const QJsonObject r = QJsonDocument::fromJson(*out).object();
+        QCOMPARE(r["version"].toString(), "AC1009");
+        QCOMPARE(r["errors"].toInt(), 0);
+        QCOMPARE(r["insunits"].toInt(), 4);
+        for (const char *layer : {"outline", "cuts", "numbers", "marks"})
+            QVERIFY(r["layers"].toArray().contains(QString::fromLatin1(layer)));
+        const QJsonArray circles = r["circles"].toArray();
+        QCOMPARE(circles.size(), 1);
+        QCOMPARE(circles[0].toArray()[0].toString(), "outline");
+        QCOMPARE(circles[0].toArray()[1].toDouble(), diameter / 2);
+        const QJsonArray cuts = r["cuts"].toArray();
+        QCOMPARE(cuts.size(), parts);
+        for (int k = 0; k < parts; ++k)
+            QVERIFY2(std::fabs(std::remainder(cuts[k].toDouble() - plan.CutAngle(k), 360.0)) < 0.01,
+                     qPrintable(QString("cut %1 at %2").arg(k).arg(cuts[k].toDouble())));
+        QCOMPARE(r["marks"].toInt(), 2);
+        QCOMPARE(r["texts"].toArray().size(), plan.NumberHeight() > 0 ? parts : 0);
+    }
+
+    // A folder without write permission: no file, the writer's French message.
+    void readOnlyFolder_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("svg") << "plan.svg";
+        QTest::newRow("dxf") << "plan.dxf";
+    }
+    void readOnlyFolder()
+    {
+        QFETCH(QString, name);
+        if (geteuid() == 0)
+            QSKIP("root writes into any folder");
+        const TReadOnlyFolder folder;
+        QVERIFY(folder.IsReady());
+        const QString path = folder.FilePath(name);
+        const TVectorDrawing drawing = Plan(240, 8, 0, false).Drawing();
+        const QString message = MessageOf([&] {
+            if (name.endsWith(".svg"))
+                WriteSvgFile(path, drawing);
+            else
+                WriteDxfFile(path, drawing);
+        });
+        QCOMPARE(message, QString("Impossible de créer le fichier \"%1\". Permission denied").arg(path));
+        QVERIFY(folder.IsEmpty());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestPlanFormats)
+#include "tst_planformats.moc"

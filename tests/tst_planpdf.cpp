@@ -1,0 +1,204 @@
+#include "plan/PageComposer.h"
+#include "plan/PlanExport.h"
+#include "platform/Exceptions.h"
+#include "tests/PlanOracles.h"
+#include "tests/ReadOnlyFolder.h"
+
+#include <QTemporaryDir>
+#include <QTest>
+#include <cmath>
+#include <numbers>
+#include <unistd.h>
+
+// poppler judges the PDF pages: pdfinfo reads their size, pdftotext their
+// words, pdftoppm draws them at 254 dots per inch, 10 pixels per mm.
+namespace {
+
+constexpr double PxPerMm = 10;
+
+TCuttingPlan Plan(double diameter, int parts, TLengthUnit unit = TLengthUnit::Centimetre)
+{
+    TPlanSettings settings;
+    settings.Diameter = diameter;
+    settings.Unit = unit;
+    return TCuttingPlan(settings, parts, 0);
+}
+
+TPageOptions Paper(QPageSize::PageSizeId id, bool strip = false)
+{
+    TPageOptions options;
+    options.PageSize = QPageSize(id);
+    options.CircumferenceStrip = strip;
+    return options;
+}
+
+// A PDF written through the export path, in a folder that lives as long as
+// the object.
+struct TPdfFile {
+    QTemporaryDir Dir;
+    QString Path;
+    TPdfFile(const TCuttingPlan &plan, const TPageOptions &options) : Path(Dir.filePath("plan.pdf"))
+    {
+        ExportPlanPdf(plan, options, Path);
+    }
+    QString Info() const { return QString::fromUtf8(planoracle::Output("pdfinfo", {Path}).value_or("")); }
+    QString Text(int page) const
+    {
+        const QString p = QString::number(page);
+        return QString::fromUtf8(planoracle::Output("pdftotext", {"-f", p, "-l", p, Path, "-"}).value_or(""))
+            .simplified();
+    }
+    QImage Page(int page) const
+    {
+        const QString p = QString::number(page), out = Dir.filePath("page");
+        if (!planoracle::Output("pdftoppm",
+                                {"-r", "254", "-png", "-f", p, "-l", p, "-singlefile", Path, out}))
+            return {};
+        return QImage(out + ".png");
+    }
+};
+
+int Px(double mm)
+{
+    return int(std::lround(mm * PxPerMm));
+}
+
+} // namespace
+
+class TestPlanPdf : public QObject {
+    Q_OBJECT
+private slots:
+    void onePage_data()
+    {
+        QTest::addColumn<double>("diameter");
+        QTest::addColumn<int>("paper");
+        QTest::addColumn<int>("unit");
+        QTest::addColumn<QString>("size");
+        QTest::newRow("150 mm on A4")
+            << 150.0 << int(QPageSize::A4) << int(TLengthUnit::Centimetre) << "595 x 842 pts (A4)";
+        QTest::newRow("240 mm on A3")
+            << 240.0 << int(QPageSize::A3) << int(TLengthUnit::Centimetre) << "842 x 1191 pts (A3)";
+        QTest::newRow("150 mm on Letter, inches")
+            << 150.0 << int(QPageSize::Letter) << int(TLengthUnit::Inch) << "612 x 792 pts (letter)";
+    }
+    void onePage()
+    {
+        QFETCH(double, diameter);
+        QFETCH(int, paper);
+        QFETCH(int, unit);
+        QFETCH(QString, size);
+        const TCuttingPlan plan = Plan(diameter, 7, TLengthUnit(unit));
+        const TPageOptions options = Paper(QPageSize::PageSizeId(paper));
+        const TComposition composition = ComposePages(plan, options);
+        QCOMPARE(int(composition.Pages.size()), 1);
+        const TPdfFile pdf(plan, options);
+        const QString info = pdf.Info();
+        QVERIFY2(info.contains("Pages:           1\n"), qPrintable(info));
+        QVERIFY2(info.contains("Page size:       " + size), qPrintable(info));
+        QVERIFY(pdf.Text(1).contains(
+            "Ce trait doit mesurer 10 cm. Imprimez à 100 % (taille réelle), sans ajustement à la page."));
+
+        const QImage page = pdf.Page(1);
+        QVERIFY(!page.isNull());
+        // The circle across its centre, up and down: no cut lies there.
+        const QPointF centre = composition.Pages[0].Placed[0].Offset;
+        const double r = diameter / 2;
+        const double span =
+            planoracle::OuterRunSpan(page, Px(centre.x()), Px(centre.y() - r - 5), 0, 1, Px(2 * r + 10));
+        qInfo("%g mm circle: %.1f px across", diameter, span);
+        QVERIFY(std::fabs(span - diameter * PxPerMm) <= 3);
+        // The 10 cm bar along its middle, and the 4-inch bar above it.
+        const QRectF bar = composition.CalibrationBar;
+        const int barRun =
+            planoracle::LongestRun(page, Px(bar.left() - 5), Px(bar.center().y()), 1, 0, Px(110));
+        qInfo("calibration bar: %d px", barRun);
+        QVERIFY(std::abs(barRun - 1000) <= 2);
+        if (TLengthUnit(unit) == TLengthUnit::Inch) {
+            const int inchRun =
+                planoracle::LongestRun(page, Px(bar.left() - 5), Px(bar.center().y() - 9), 1, 0, Px(110));
+            qInfo("4-inch bar: %d px", inchRun);
+            QVERIFY(std::abs(inchRun - 1016) <= 2);
+        }
+    }
+
+    // 300 mm on A4: 190 x 252 mm for the template on a portrait page (header
+    // and ruler taken), 277 x 165 on a landscape one; either needs 2 x 2
+    // tiles with 10 mm overlaps, and portrait wins the tie.
+    void tiles()
+    {
+        const TCuttingPlan plan = Plan(300, 7);
+        const TPageOptions options = Paper(QPageSize::A4);
+        const TComposition composition = ComposePages(plan, options);
+        QCOMPARE(composition.Rows, 2);
+        QCOMPARE(composition.Columns, 2);
+        QCOMPARE(composition.Layout.orientation(), QPageLayout::Portrait);
+        const TPdfFile pdf(plan, options);
+        QVERIFY(pdf.Info().contains("Pages:           4\n"));
+        // Every point of the circle seen on a tile lies where the one
+        // circle, placed by that tile's offset, puts it; every point shows
+        // on at least one tile, those in the overlaps on two or four.
+        std::vector<int> seen(360);
+        for (int i = 0; i < 4; ++i) {
+            QVERIFY(pdf.Text(i + 1).contains(TileLabel(i + 1, 4, i / 2 + 1, i % 2 + 1)));
+            const QImage page = pdf.Page(i + 1);
+            QVERIFY(!page.isNull());
+            const TPlacedDrawing &tile = composition.Pages[size_t(i)].Placed[0];
+            const QRectF inside = tile.Clip.adjusted(1, 1, -1, -1);
+            for (int degree = 0; degree < 360; ++degree) {
+                const double a = degree * std::numbers::pi / 180;
+                const QPointF at = tile.Offset + QPointF(150 * std::cos(a), -150 * std::sin(a));
+                if (!inside.contains(at))
+                    continue;
+                ++seen[size_t(degree)];
+                QVERIFY2(planoracle::Ink(page, Px(at.x()), Px(at.y())),
+                         qPrintable(QString("page %1, %2°").arg(i + 1).arg(degree)));
+            }
+        }
+        for (int degree = 0; degree < 360; ++degree)
+            QVERIFY2(seen[size_t(degree)] >= 1, qPrintable(QString::number(degree)));
+        QCOMPARE(pdf.Text(2).contains("Page 2/4 — ligne 1, colonne 2"), true);
+    }
+
+    // The strip: π x 150 mm long in pieces as wide as the page's inside,
+    // a mark at every cut.
+    void circumferenceStrip()
+    {
+        const TCuttingPlan plan = Plan(150, 7);
+        const TPageOptions options = Paper(QPageSize::A4, true);
+        const TComposition composition = ComposePages(plan, options);
+        QCOMPARE(int(composition.Pages.size()), 2);
+        const TPdfFile pdf(plan, options);
+        QVERIFY(pdf.Info().contains("Pages:           2\n"));
+        QVERIFY(pdf.Text(2).contains("bande de circonférence"));
+        const QImage page = pdf.Page(2);
+        const std::vector<TPlacedDrawing> &pieces = composition.Pages[1].Placed;
+        QCOMPARE(int(pieces.size()), 3);
+        const double length = std::numbers::pi * 150;
+        for (const TPlacedDrawing &piece : pieces)
+            for (int k = 0; k <= 7; ++k) {
+                const QPointF at = piece.Offset + QPointF(length * k / 7, 3);
+                if (piece.Clip.adjusted(0.5, 0, -0.5, 0).contains(at))
+                    QVERIFY2(planoracle::Ink(page, Px(at.x()), Px(at.y())), qPrintable(QString::number(k)));
+            }
+    }
+
+    void readOnlyFolder()
+    {
+        if (geteuid() == 0)
+            QSKIP("root writes into any folder");
+        const TReadOnlyFolder folder;
+        QVERIFY(folder.IsReady());
+        const QString path = folder.FilePath("plan.pdf");
+        QString message;
+        try {
+            ExportPlanPdf(Plan(240, 8), {}, path);
+        } catch (const Exception &e) {
+            message = e.Message();
+        }
+        QCOMPARE(message, QString("Impossible de créer le fichier \"%1\". Permission denied").arg(path));
+        QVERIFY(folder.IsEmpty());
+    }
+};
+
+QTEST_MAIN(TestPlanPdf)
+#include "tst_planpdf.moc"
