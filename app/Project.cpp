@@ -48,10 +48,9 @@ void TProject::Load(const QString &FileName)
 
 void TProject::Save(const QString &FileName)
 {
-    {
-        TIniFile ini(FileName);
-        WriteSettings(ini);
-    }
+    TIniUpdate update(FileName);
+    WriteSettings(update);
+    update.Commit();
     SetFileName(FileName);
     SetModified(false);
 }
@@ -62,8 +61,8 @@ void TProject::ReadSettings(const TIniFile &ini)
     SetStartAngle(ini.ReadInteger(Strings::CircleValues(), Strings::RotationAngle(), kDefaultStartAngle));
 }
 
-void TProject::WriteSettings(TIniFile &ini) const
+void TProject::WriteSettings(TIniUpdate &update) const
 {
-    ini.WriteInteger(Strings::CircleValues(), Strings::PartsCount(), FPartsCount);
-    ini.WriteInteger(Strings::CircleValues(), Strings::RotationAngle(), FStartAngle);
+    update.WriteInteger(Strings::CircleValues(), Strings::PartsCount(), FPartsCount);
+    update.WriteInteger(Strings::CircleValues(), Strings::RotationAngle(), FStartAngle);
 }

@@ -4,6 +4,7 @@
 #include <QString>
 
 class TIniFile;
+class TIniUpdate;
 
 // The settings a project file stores, the file they were last loaded from or
 // saved to, and whether they changed since. Owned by the main window, whose
@@ -11,7 +12,8 @@ class TIniFile;
 //
 // Adding a setting: a member with its getter, setter and signal, and one line
 // each in ReadSettings and WriteSettings (its INI section and key names live in
-// app/Strings.h).
+// app/Strings.h); every key WriteSettings gathers is saved in the same single
+// replacement of the file.
 class TProject : public QObject {
     Q_OBJECT
 public:
@@ -32,8 +34,10 @@ public:
 
     // Reads the settings (a missing file or key gives the defaults); never raises.
     void Load(const QString &FileName);
-    // Writes the settings; raises EIniFileException, and then the file name and
-    // the modified flag stay as they were.
+    // Writes every setting in one replacement of the file (TIniUpdate): the
+    // file holds the old project or the new one, never a mix. Raises
+    // EIniFileException, and then the file, the file name and the modified
+    // flag stay as they were.
     void Save(const QString &FileName);
 
 signals:
@@ -47,7 +51,8 @@ signals:
 
 private:
     void ReadSettings(const TIniFile &ini);
-    void WriteSettings(TIniFile &ini) const;
+    // Gathers every key of the project into one update of its file.
+    void WriteSettings(TIniUpdate &update) const;
     void SetFileName(const QString &fileName);
 
     static constexpr int kDefaultPartsCount = 10;

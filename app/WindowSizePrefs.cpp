@@ -30,7 +30,8 @@ void SaveWindowSize(const QString &FileName, QSize size)
 {
     if (!CanWritePrefs(FileName))
         return;
-    TIniFile ini(FileName);
-    ini.WriteInteger(Strings::MainForm(), Strings::FormHeight(), size.height());
-    ini.WriteInteger(Strings::MainForm(), Strings::FormWidth(), size.width());
+    TIniUpdate update(FileName);
+    update.WriteInteger(Strings::MainForm(), Strings::FormHeight(), size.height());
+    update.WriteInteger(Strings::MainForm(), Strings::FormWidth(), size.width());
+    update.Commit();
 }

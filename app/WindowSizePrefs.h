@@ -14,6 +14,7 @@
 std::optional<QSize> LoadWindowSize(const QString &FileName);
 // Writes "Test"/"CanWrite" = 1; false, silently, when the file cannot be written.
 bool CanWritePrefs(const QString &FileName);
-// Writes the size after a successful write test; nothing (and no message) when
-// the test fails. A write failing after the test raises EIniFileException.
+// Writes the size (both keys in one replacement of the file) after a successful
+// write test; nothing (and no message) when the test fails. A write failing
+// after the test raises EIniFileException, the file then as the test left it.
 void SaveWindowSize(const QString &FileName, QSize size);

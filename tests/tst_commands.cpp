@@ -2,6 +2,7 @@
 #include "app/Project.h"
 #include "chart/Series.h"
 #include "controls/SpinEdit.h"
+#include "tests/FileSizeLimit.h"
 #include "tests/ModalDriver.h"
 #include "tests/TestFiles.h"
 
@@ -228,6 +229,31 @@ private slots:
         QCOMPARE(message, QStringLiteral("Impossible d'écrire dans %1 : permission refusée.").arg(file));
         QVERIFY(window->Project->Modified());
         QCOMPARE(ReadFileBytes(file), QByteArray("[CircleValues]\nPartsCount=4\n"));
+    }
+
+    // Both keys go in one replacement: a disk without room for the new
+    // project (one byte longer) keeps the old one byte for byte.
+    void fullDiskSaveKeepsTheOldProject()
+    {
+        const QString file = path(QStringLiteral("plein.dat"));
+        const QByteArray old("[CircleValues]\nPartsCount=10\nRotationAngle=0\n");
+        WriteFileBytes(file, old);
+        window->Project->Load(file);
+        window->seChartPartsCount->SetValue(12);    // same length
+        window->seChartRotationAngle->SetValue(45); // one byte more
+        QString message;
+        OnNextModal([&](QWidget *modal) {
+            message = qobject_cast<QMessageBox *>(modal)->text();
+            clickButton(modal, QStringLiteral("OK"));
+        });
+        {
+            const TFileSizeLimit fullDisk(old.size());
+            window->ActFileSave->trigger();
+        }
+        QCOMPARE(message, QStringLiteral("Impossible d'écrire dans %1 : fichier trop volumineux.").arg(file));
+        QCOMPARE(ReadFileBytes(file), old);
+        QCOMPARE(QDir(dir->path()).entryList(QDir::Files | QDir::Hidden), QStringList{"plein.dat"});
+        QVERIFY(window->Project->Modified());
     }
 
     void exportProposesTheProjectFile()
