@@ -28,11 +28,17 @@
 #include <QSessionManager>
 #include <QToolButton>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int ToolButtonWidth = 90;
 constexpr int ToolButtonHeight = 36;
 constexpr int ToolSeparatorWidth = 8;
+// The resize rule's gaps around the drawing area: 16 below the panel and at
+// the sides, less 8 for its side.
+constexpr int ChartGaps = 16 + 8;
+constexpr int MinChartSide = 100;
 
 // The window's font: "Tahoma" 8 points. Where Tahoma is missing, a
 // condensed sans serif of about its width keeps the tool-bar captions
@@ -264,7 +270,7 @@ void TfmMain::FormCreate()
 {
     InitPaths();
     if (const std::optional<QSize> saved = LoadWindowSize(PrefsFileName))
-        ApplyWindowSize(*saved);
+        ApplyWindowSize(BoundedWindowSize(*saved));
     RebuildPie();
 }
 
@@ -307,6 +313,23 @@ void TfmMain::FormResize()
     }
     FSavedSize = frameGeometry().size();
     Panel1->repaint();
+}
+
+QSize TfmMain::MinimumWindowSize() const
+{
+    const int clientWidth =
+        std::max(ToolButtons.constLast()->geometry().right() + 1, Scaled(MinChartSide) + ChartGaps);
+    const int clientHeight = ToolBar1->height() + Panel1->height() + ChartGaps + Scaled(MinChartSide);
+    // The client area lies below the menu bar, inside the frame.
+    const QSize frame = frameGeometry().size() - size();
+    return QSize(clientWidth, clientHeight + menuBar()->sizeHint().height()) + frame;
+}
+
+QSize TfmMain::BoundedWindowSize(QSize outer) const
+{
+    const QSize smallest = MinimumWindowSize();
+    const QSize largest = screen() ? screen()->availableGeometry().size() : outer.expandedTo(smallest);
+    return outer.expandedTo(smallest).boundedTo(largest);
 }
 
 void TfmMain::ApplyWindowSize(QSize outer)

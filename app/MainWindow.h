@@ -97,6 +97,13 @@ public:
     // preferences file when the window closes.
     QSize SavedSize() const { return FSavedSize; }
 
+    // The smallest outer size a saved size is brought to: every tool button and
+    // a drawing area of 100 design pixels a side show in it.
+    QSize MinimumWindowSize() const;
+    // A saved outer size brought within MinimumWindowSize and the available
+    // geometry of the window's screen (the screen wins when both cannot hold).
+    QSize BoundedWindowSize(QSize outer) const;
+
     // A length of the window's description (96 dots per inch) on this screen.
     int Scaled(int designPixels) const;
 

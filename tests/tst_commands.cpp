@@ -1,7 +1,9 @@
 #include "app/MainWindow.h"
 #include "app/Project.h"
+#include "chart/Chart.h"
 #include "chart/Series.h"
 #include "controls/SpinEdit.h"
+#include "settings/IniFiles.h"
 #include "tests/FileSizeLimit.h"
 #include "tests/ModalDriver.h"
 #include "tests/TestFiles.h"
@@ -13,10 +15,13 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRandomGenerator>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolButton>
 #include <QUrl>
 #include <memory>
 #include <unistd.h>
@@ -409,26 +414,67 @@ private slots:
         QCOMPARE(ReadFileBytes(window->PrefsFileName), QByteArray("[MainForm]\nFormHeight=300\n"));
     }
 
+    // A saved size, as read (defaults 300 x 250 for a missing key or junk),
+    // is brought within the screen and up to the size where every tool
+    // button and the drawing area show (466 x 249 at 96 dots per inch); the window opens at that size and
+    // writes it back. In expected, -1 stands for the smallest size and -2 for
+    // the screen's available size, both read from the window and its screen.
     void savedSizeIsApplied_data()
     {
         QTest::addColumn<QByteArray>("content");
-        QTest::addColumn<QSize>("outer");
-        QTest::newRow("only Test") << QByteArray("[Test]\nCanWrite=1\n") << QSize(300, 250);
+        QTest::addColumn<QSize>("expected");
+        QByteArray junk(400, '\0');
+        QRandomGenerator random(13);
+        for (char &c : junk)
+            c = char(random.bounded(256));
+        auto sizes = [](const char *width, const char *height) {
+            return QByteArray("[MainForm]\nFormWidth=") + width + "\nFormHeight=" + height + "\n";
+        };
+        QTest::newRow("fits") << sizes("800", "600") << QSize(800, 600);
         QTest::newRow("hexadecimal width")
             << QByteArray("[MainForm]\nFormWidth=0x320\nFormHeight=600\n") << QSize(800, 600);
+        QTest::newRow("0") << sizes("0", "0") << QSize(-1, -1);
+        QTest::newRow("-5") << sizes("-5", "-5") << QSize(-1, -1);
+        QTest::newRow("10000") << sizes("10000", "10000") << QSize(-2, -2);
+        QTest::newRow("30000") << sizes("30000", "30000") << QSize(-2, -2);
+        QTest::newRow("wide and flat") << sizes("30000", "1") << QSize(-2, -1);
+        QTest::newRow("random bytes") << junk << QSize(-1, 250);
+        QTest::newRow("no MainForm key") << QByteArray("[Test]\nCanWrite=1\n") << QSize(-1, 250);
+        QTest::newRow("missing width") << QByteArray("[MainForm]\nFormHeight=600\n") << QSize(-1, 600);
     }
     void savedSizeIsApplied()
     {
         QFETCH(QByteArray, content);
-        QFETCH(QSize, outer);
+        QFETCH(QSize, expected);
         window.reset();
-        WriteFileBytes(QCoreApplication::applicationFilePath() + QStringLiteral(".ini"), content);
+        const QString prefs = QCoreApplication::applicationFilePath() + QStringLiteral(".ini");
+        WriteFileBytes(prefs, content);
+        auto removePrefs = qScopeGuard([&] { QFile::remove(prefs); });
         newWindow();
+        const QSize smallest = window->MinimumWindowSize();
+        const QSize screen = window->screen()->availableGeometry().size();
+        QVERIFY(smallest.width() <= screen.width() && smallest.height() <= screen.height());
+        auto pick = [](int wanted, int least, int most) {
+            return wanted == -1 ? least : wanted == -2 ? most : wanted;
+        };
+        const QSize outer(pick(expected.width(), smallest.width(), screen.width()),
+                          pick(expected.height(), smallest.height(), screen.height()));
         QCOMPARE(window->frameGeometry().size(), outer);
         // The first show ran the resize rule on the applied size.
-        QCOMPARE(window->SavedSize().width(), outer.width());
-        QCOMPARE(window->SavedSize().height(), outer.height());
-        QFile::remove(QCoreApplication::applicationFilePath() + QStringLiteral(".ini"));
+        QCOMPARE(window->SavedSize(), outer);
+        // Every tool button and the drawing area show.
+        const QRect client = window->Client->rect();
+        for (QToolButton *button : window->ToolButtons)
+            QVERIFY(client.contains(button->geometry()));
+        QVERIFY(window->Chart1->width() >= 100);
+        QVERIFY(client.contains(window->Chart1->geometry()));
+
+        // The bounded size is what goes back to the file.
+        window->PrefsFileName = prefs;
+        QVERIFY(window->close());
+        const TIniFile written(prefs);
+        QCOMPARE(written.ReadInteger("MainForm", "FormWidth", 0), outer.width());
+        QCOMPARE(written.ReadInteger("MainForm", "FormHeight", 0), outer.height());
     }
 };
 
