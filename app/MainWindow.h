@@ -92,6 +92,10 @@ public:
 
     // The save-changes prompt; raises the silent abort when the close must not happen.
     void ConfirmSaveChanges();
+    // Opens a project file as "Ouvrir" does once the file is chosen: first the
+    // save-changes prompt when values changed (its "Annuler" raises the silent
+    // abort), then TProject::Load, whose EFileError leaves everything as it was.
+    void OpenProject(const QString &FileName);
 
     // The outer size (frame included) the resize rule last saw, written to the
     // preferences file when the window closes.

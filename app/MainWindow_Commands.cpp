@@ -12,12 +12,20 @@
 
 #include <QFileInfo>
 
+// Changed values are dealt with before the dialog: its "Annuler" cancels the open.
 void TfmMain::actFileOpenExecute()
 {
+    ConfirmSaveChanges();
     OpenDialog1->DefaultExt = QStringLiteral("dat");
     OpenDialog1->Filter = Strings::ProjectFilter();
     if (OpenDialog1->Execute(this))
         Project->Load(OpenDialog1->FileName);
+}
+
+void TfmMain::OpenProject(const QString &FileName)
+{
+    ConfirmSaveChanges();
+    Project->Load(FileName);
 }
 
 void TfmMain::ActFileSaveExecute()

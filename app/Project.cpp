@@ -1,7 +1,20 @@
 #include "app/Project.h"
 
 #include "app/Strings.h"
+#include "platform/ErrorText.h"
+#include "platform/FileReader.h"
 #include "settings/IniFiles.h"
+
+#include <QFileInfo>
+
+namespace {
+
+QString NotAProjectMessage(const QString &name)
+{
+    return QStringLiteral("« %1 » n'est pas un projet Tranchel.").arg(name);
+}
+
+} // namespace
 
 TProject::TProject(QObject *parent) : QObject(parent) {}
 
@@ -39,7 +52,19 @@ void TProject::SetFileName(const QString &fileName)
 
 void TProject::Load(const QString &FileName)
 {
-    ReadSettings(TIniFile(FileName));
+    const QString name = QFileInfo(FileName).fileName();
+    QByteArray bytes;
+    const TReadResult read = ReadFileBounded(FileName, kMaxProjectBytes, bytes);
+    if (read.Status == TReadStatus::TooLarge)
+        throw EFileError(NotAProjectMessage(name), read.Cause());
+    if (!read.Ok())
+        throw EFileError(QStringLiteral("Impossible de lire le fichier « %1 » : %2.").arg(name, read.Cause()),
+                         read.Cause());
+    const TIniBytes ini(bytes);
+    if (!ini.HasSection(Strings::CircleValues()))
+        throw EFileError(NotAProjectMessage(name), QString());
+
+    ReadSettings(ini);
     SetFileName(FileName);
     emit Loaded();
     // Last: the editors' echoes of the loaded values are not edits.
@@ -55,7 +80,7 @@ void TProject::Save(const QString &FileName)
     SetModified(false);
 }
 
-void TProject::ReadSettings(const TIniFile &ini)
+void TProject::ReadSettings(const TIniBytes &ini)
 {
     SetPartsCount(ini.ReadInteger(Strings::CircleValues(), Strings::PartsCount(), kDefaultPartsCount));
     SetStartAngle(ini.ReadInteger(Strings::CircleValues(), Strings::RotationAngle(), kDefaultStartAngle));

@@ -3,7 +3,7 @@
 #include <QObject>
 #include <QString>
 
-class TIniFile;
+class TIniBytes;
 class TIniUpdate;
 
 // The settings a project file stores, the file they were last loaded from or
@@ -32,7 +32,14 @@ public:
     bool Modified() const { return FModified; }
     void SetModified(bool value);
 
-    // Reads the settings (a missing file or key gives the defaults); never raises.
+    // Reads the settings of a project file: a missing key or a value that is
+    // not a number gives the default (out-of-range values are the fields' to
+    // clamp). Raises EFileError, and then nothing changes (values, file name,
+    // modified flag), when the file cannot be read (missing, not a regular
+    // file, no permission: "Impossible de lire le fichier « name » : cause.")
+    // or is no project, being larger than kMaxProjectBytes or without a
+    // [CircleValues] section ("« name » n'est pas un projet Tranchel."); name
+    // is the file's name without its folder. Never waits on a pipe.
     void Load(const QString &FileName);
     // Writes every setting in one replacement of the file (TIniUpdate): the
     // file holds the old project or the new one, never a mix. Raises
@@ -50,11 +57,13 @@ signals:
     void Loaded();
 
 private:
-    void ReadSettings(const TIniFile &ini);
+    void ReadSettings(const TIniBytes &ini);
     // Gathers every key of the project into one update of its file.
     void WriteSettings(TIniUpdate &update) const;
     void SetFileName(const QString &fileName);
 
+    // Far more than any project file holds; a larger file is not read at all.
+    static constexpr qint64 kMaxProjectBytes = 1024 * 1024;
     static constexpr int kDefaultPartsCount = 10;
     static constexpr int kDefaultStartAngle = 0;
 

@@ -27,7 +27,8 @@ bool TFileDialog::Execute(QWidget *parent)
 {
     QFileDialog dialog(parent);
     dialog.setAcceptMode(FKind == Kind::Open ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
-    // Neither dialog requires the chosen file to exist: opening a new name gives the defaults.
+    // Neither dialog requires the chosen file to exist: opening one that cannot be read is refused with a
+    // message by the open command.
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setOption(QFileDialog::DontConfirmOverwrite, !OverwritePrompt);
     dialog.setOption(QFileDialog::DontUseNativeDialog, true);

@@ -3,15 +3,18 @@
 #include "chart/Chart.h"
 #include "chart/Series.h"
 #include "controls/SpinEdit.h"
+#include "platform/ErrorBox.h"
 #include "settings/IniFiles.h"
 #include "tests/FileSizeLimit.h"
 #include "tests/ModalDriver.h"
+#include "tests/SpecialFiles.h"
 #include "tests/TestFiles.h"
 
 #include <QDesktopServices>
 #include <QFile>
 #include <QFileDialog>
 #include <QGuiApplication>
+#include <QImage>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -120,7 +123,10 @@ private slots:
 
         window->seChartPartsCount->SetValue(3);
         window->seChartRotationAngle->SetValue(7);
-        OnNextModal([&](QWidget *modal) { chooseFile(modal, saved); });
+        OnNextModal([&](QWidget *modal) {
+            OnNextModal([&](QWidget *dialog) { chooseFile(dialog, saved); });
+            clickButton(modal, QStringLiteral("&Non"));
+        });
         window->actFileOpen->trigger();
         QCOMPARE(window->seChartPartsCount->Value(), 12);
         QCOMPARE(window->seChartRotationAngle->Value(), 45);
@@ -153,7 +159,7 @@ private slots:
         QTest::newRow("not a number") << QByteArray("[CircleValues]\nPartsCount=abc\n") << 10 << 0;
         QTest::newRow("negative angle") << QByteArray("[CircleValues]\nRotationAngle=-90\n") << 10 << 0;
         QTest::newRow("full turn") << QByteArray("[CircleValues]\nRotationAngle=360\n") << 10 << 359;
-        QTest::newRow("not an INI file") << QByteArray("\x00\xff\x01garbage", 10) << 10 << 0;
+        QTest::newRow("junk lines") << QByteArray("[CircleValues]\n\x00\xff\x01garbage\n", 25) << 10 << 0;
     }
     void loadClampsAndDefaults()
     {
@@ -184,18 +190,132 @@ private slots:
         QVERIFY(!window->Project->Modified());
     }
 
-    void openMissingFileGivesDefaults()
+    // A file that is no project, or cannot be read, is refused with a message
+    // and the current project stays as it was; a valid one is opened.
+    void openRefusesWhatIsNoProject_data()
     {
-        window->seChartPartsCount->SetValue(33);
-        window->seChartRotationAngle->SetValue(12);
-        const QString missing = path(QStringLiteral("absent.dat"));
-        OnNextModal([&](QWidget *modal) { chooseFile(modal, missing); });
-        window->actFileOpen->trigger();
-        QCOMPARE(window->seChartPartsCount->Value(), 10);
-        QCOMPARE(window->seChartRotationAngle->Value(), 0);
-        QCOMPARE(window->Project->FileName(), missing);
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("message"); // empty: opened, 12 parts at 45 degrees
+        const QString unreadable = QStringLiteral("Impossible de lire le fichier « %1 » : %2.");
+        const QString notAProject = QStringLiteral("« %1 » n'est pas un projet Tranchel.");
+        QTest::newRow("valid") << "projet.dat" << QString();
+        QTest::newRow("missing") << "absent.dat" << unreadable.arg("absent.dat", "fichier introuvable");
+        QTest::newRow("unreadable") << "illisible.dat"
+                                    << unreadable.arg("illisible.dat", "permission refusée");
+        QTest::newRow("FIFO") << "fifo"
+                              << unreadable.arg("special.fifo", "ce n'est pas un fichier ordinaire");
+        QTest::newRow("folder") << "folder"
+                                << unreadable.arg("special.folder", "ce n'est pas un fichier ordinaire");
+        QTest::newRow("PNG") << "image.png" << notAProject.arg("image.png");
+        QTest::newRow("2 MB") << "gros.dat" << notAProject.arg("gros.dat");
+        QTest::newRow("empty") << "vide.dat" << notAProject.arg("vide.dat");
+        QTest::newRow("binary junk") << "junk.dat" << notAProject.arg("junk.dat");
+    }
+    void openRefusesWhatIsNoProject()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, message);
+        const QByteArray project("[CircleValues]\nPartsCount=12\nRotationAngle=45\n");
+        QString file = path(kind);
+        if (kind == "fifo" || kind == "folder") {
+            file = MakeSpecialFile(dir->path(), kind);
+            QVERIFY(!file.isEmpty());
+        } else if (kind == "projet.dat" || kind == "illisible.dat") {
+            WriteFileBytes(file, project);
+        } else if (kind == "image.png") {
+            QImage image(8, 8, QImage::Format_RGB32);
+            image.fill(Qt::white);
+            QVERIFY(image.save(file));
+        } else if (kind == "gros.dat") {
+            WriteFileBytes(file, project); // a project's start, then 2 MB of nothing
+            QVERIFY(QFile::resize(file, 2 * 1024 * 1024));
+        } else if (kind == "vide.dat") {
+            WriteFileBytes(file, QByteArray());
+        } else if (kind == "junk.dat") {
+            WriteFileBytes(file, QByteArray("\x89PNG\x00\xff\x01PartsCount=3", 20));
+        }
+        if (kind == "illisible.dat") {
+            if (geteuid() == 0)
+                QSKIP("root reads unreadable files");
+            QVERIFY(QFile::setPermissions(file, QFile::WriteOwner));
+        }
+
+        const QString current = path(QStringLiteral("courant.dat"));
+        WriteFileBytes(current, "[CircleValues]\nPartsCount=7\nRotationAngle=30\n");
+        window->Project->Load(current);
+        QString shown;
+        if (!message.isEmpty())
+            OnNextModal([&](QWidget *modal) {
+                shown = qobject_cast<QMessageBox *>(modal)->text();
+                clickButton(modal, QStringLiteral("OK"));
+            });
+        {
+            const THangGuard guard(20); // a read waiting on the pipe would never return
+            Guarded([&] { window->OpenProject(file); });
+        }
+        if (message.isEmpty()) {
+            QCOMPARE(window->seChartPartsCount->Value(), 12);
+            QCOMPARE(window->seChartRotationAngle->Value(), 45);
+            QCOMPARE(window->Project->FileName(), file);
+            QVERIFY(!QApplication::activeModalWidget());
+            return;
+        }
+        QCOMPARE(shown, message);
+        QCOMPARE(window->seChartPartsCount->Value(), 7);
+        QCOMPARE(window->seChartRotationAngle->Value(), 30);
+        QCOMPARE(window->Series1->Count(), 7);
+        QCOMPARE(window->Project->FileName(), current);
         QVERIFY(!window->Project->Modified());
-        QVERIFY(!QFile::exists(missing));
+        // Saving now writes the current project, never the refused file.
+        window->ActFileSave->trigger();
+        QCOMPARE(ReadFileBytes(current), QByteArray("[CircleValues]\nPartsCount=7\nRotationAngle=30\n"));
+    }
+
+    // "Ouvrir" over changed values asks first, as closing does: "Annuler"
+    // keeps everything without showing the file dialog, "&Non" opens, "&Oui"
+    // saves the current project and then opens.
+    void openPrompt_data()
+    {
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<bool>("opened");
+        QTest::addColumn<bool>("saved");
+        QTest::newRow("Annuler") << "Annuler" << false << false;
+        QTest::newRow("Non") << "&Non" << true << false;
+        QTest::newRow("Oui") << "&Oui" << true << true;
+    }
+    void openPrompt()
+    {
+        QFETCH(QString, answer);
+        QFETCH(bool, opened);
+        QFETCH(bool, saved);
+        const QString current = path(QStringLiteral("courant.dat"));
+        const QByteArray before("[CircleValues]\nPartsCount=7\nRotationAngle=30\n");
+        WriteFileBytes(current, before);
+        const QString other = path(QStringLiteral("autre.dat"));
+        WriteFileBytes(other, "[CircleValues]\nPartsCount=12\nRotationAngle=45\n");
+        window->Project->Load(current);
+        window->seChartPartsCount->SetValue(8);
+
+        QString prompt;
+        bool dialogShown = false;
+        OnNextModal([&](QWidget *modal) {
+            prompt = qobject_cast<QMessageBox *>(modal)->text();
+            if (opened)
+                OnNextModal([&](QWidget *dialog) {
+                    dialogShown = qobject_cast<QFileDialog *>(dialog) != nullptr;
+                    chooseFile(dialog, other);
+                });
+            clickButton(modal, answer);
+        });
+        window->actFileOpen->trigger();
+        QCOMPARE(prompt, QStringLiteral("Valeurs modifiées. Sauvegarder ?"));
+        QCOMPARE(dialogShown, opened);
+        QVERIFY(!QApplication::activeModalWidget());
+        QCOMPARE(window->seChartPartsCount->Value(), opened ? 12 : 8);
+        QCOMPARE(window->Project->FileName(), opened ? other : current);
+        QCOMPARE(window->Project->Modified(), !opened);
+        QCOMPARE(ReadFileBytes(current),
+                 saved ? QByteArray("[CircleValues]\nPartsCount=8\nRotationAngle=30\n") : before);
     }
 
     void saveAfterDeletionOpensSaveAs()
