@@ -7,6 +7,10 @@
 #include <QKeyEvent>
 #include <QLocale>
 
+#include <algorithm>
+#include <limits>
+#include <optional>
+
 namespace {
 
 // The separator a date or time format puts between its fields: its first
@@ -40,6 +44,30 @@ bool TypesCharacter(const QKeyEvent *event)
         return false;
     const Qt::KeyboardModifiers mods = event->modifiers();
     return !(mods & Qt::ControlModifier) || (mods & Qt::AltModifier);
+}
+
+// A decimal integer beyond the 32-bit range (blanks around it, an optional
+// sign), held at the range's nearest end; nothing for any other text.
+std::optional<int> HeldBeyondRange(QStringView text)
+{
+    text = text.trimmed();
+    bool negative = false;
+    if (!text.isEmpty() && (text.front() == u'+' || text.front() == u'-')) {
+        negative = text.front() == u'-';
+        text = text.mid(1);
+    }
+    if (text.isEmpty())
+        return std::nullopt;
+    qint64 magnitude = 0;
+    for (const QChar c : text) {
+        if (c < u'0' || c > u'9')
+            return std::nullopt;
+        magnitude = std::min<qint64>(magnitude * 10 + (c.unicode() - u'0'), qint64(1) << 32);
+    }
+    const qint64 value = negative ? -magnitude : magnitude;
+    if (value >= std::numeric_limits<int>::min() && value <= std::numeric_limits<int>::max())
+        return std::nullopt;
+    return negative ? std::numeric_limits<int>::min() : std::numeric_limits<int>::max();
 }
 
 } // namespace
@@ -185,9 +213,12 @@ void TSpinEdit::focusOutEvent(QFocusEvent *event)
     // Only a move to another control counts as leaving; a switch to another window does not.
     if (event->reason() == Qt::ActiveWindowFocusReason || event->reason() == Qt::PopupFocusReason)
         return;
+    // A number too large for 32 bits is clamped as any other out-of-range
+    // number, so that the text shows the value used.
     Guarded([this] {
-        const int value = Value();
-        if ((!FAllowNullValue || !text().isEmpty()) && ClampValue(value) != value)
+        const std::optional<int> held = HeldBeyondRange(text());
+        const int value = held.value_or(Value());
+        if (held || ((!FAllowNullValue || !text().isEmpty()) && ClampValue(value) != value))
             SetValue(value);
     });
 }

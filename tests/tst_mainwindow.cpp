@@ -278,6 +278,54 @@ private slots:
         QCOMPARE(window->Series1->Count(), 1000);
     }
 
+    // Leaving a field clamps any number, also one too large for 32 bits: the
+    // text shown, the project's value and the pie agree.
+    void leavingClampsAnyNumber_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("value");
+        QTest::newRow("parts 5000") << "seChartPartsCount"
+                                    << "5000" << 1000;
+        QTest::newRow("parts 99999999999") << "seChartPartsCount"
+                                           << "99999999999" << 1000;
+        QTest::newRow("parts -99999999999") << "seChartPartsCount"
+                                            << "-99999999999" << 1;
+        QTest::newRow("parts 4294967297") << "seChartPartsCount"
+                                          << "4294967297" << 1000;
+        QTest::newRow("parts 0") << "seChartPartsCount"
+                                 << "0" << 1;
+        QTest::newRow("angle 99999999999") << "seChartRotationAngle"
+                                           << "99999999999" << 359;
+        QTest::newRow("angle -99999999999") << "seChartRotationAngle"
+                                            << "-99999999999" << 0;
+        QTest::newRow("angle 4294967297") << "seChartRotationAngle"
+                                          << "4294967297" << 359;
+        QTest::newRow("angle 360") << "seChartRotationAngle"
+                                   << "360" << 359;
+    }
+    void leavingClampsAnyNumber()
+    {
+        QFETCH(QString, field);
+        QFETCH(QString, typed);
+        QFETCH(int, value);
+        window->show();
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        auto *edit = window->findChild<TSpinEdit *>(field);
+        QVERIFY(edit);
+        edit->setFocus();
+        QTRY_VERIFY(edit->hasFocus());
+        edit->setText(typed); // as pasted: "-" is not typed into a field without a sign
+        QTest::keyClick(edit, Qt::Key_Tab);
+        QVERIFY(!edit->hasFocus());
+        QCOMPARE(edit->Text(), QString::number(value));
+        QCOMPARE(edit->Value(), value);
+        const bool parts = edit == window->seChartPartsCount;
+        QCOMPARE(parts ? window->Project->PartsCount() : window->Project->StartAngle(), value);
+        QCOMPARE(parts ? window->Series1->Count() : window->Series1->RotationAngle(), value);
+    }
+
     void angleTurnsBothPies()
     {
         TSpinEdit *field = window->seChartRotationAngle;

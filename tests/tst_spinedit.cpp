@@ -180,7 +180,7 @@ private slots:
                                               << "1" << 2 << 0;
         QTest::newRow("eleven digits then leaving") << "10"
                                                     << "type:12345678901 leave"
-                                                    << "12345678901" << 11 << 0;
+                                                    << "1000" << 12 << 0;
         QTest::newRow("up button") << "11"
                                    << "up"
                                    << "12" << 1 << 0;
