@@ -92,6 +92,9 @@ void TfmMain::ActAppExitExecute()
 
 void TfmMain::ActAppReadmeExecute()
 {
+    const QFileInfo readme(ReadmeFileName);
+    if (!readme.isFile())
+        throw Exception(QStringLiteral("Fichier « %1 » introuvable.").arg(readme.fileName()));
     OpenDocument(ReadmeFileName);
 }
 

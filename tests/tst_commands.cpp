@@ -409,10 +409,16 @@ private slots:
         // The desktop receives the file as a URL, whatever characters its name holds.
         TUrlCatcher catcher;
         QDesktopServices::setUrlHandler(QStringLiteral("file"), &catcher, "Open");
-        window->ReadmeFileName = path(QStringLiteral("a lire $(touch x) ; 'é'.txt"));
+        window->ReadmeFileName = path(QStringLiteral("a_lire.txt"));
+        QString message;
+        OnNextModal([&](QWidget *modal) {
+            message = qobject_cast<QMessageBox *>(modal)->text();
+            clickButton(modal, QStringLiteral("OK"));
+        });
         window->ActAppReadme->trigger();
-        QVERIFY(catcher.Urls.isEmpty()); // a missing file: nothing, and no message
-        QVERIFY(!QApplication::activeModalWidget());
+        QVERIFY(catcher.Urls.isEmpty()); // a missing file: the error box, nothing opened
+        QCOMPARE(message, QStringLiteral("Fichier « a_lire.txt » introuvable."));
+        window->ReadmeFileName = path(QStringLiteral("a lire $(touch x) ; 'é'.txt"));
         WriteFileBytes(window->ReadmeFileName, "texte");
         window->ActAppReadme->trigger();
         QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
