@@ -280,9 +280,7 @@ void TfmMain::InitPaths()
     AppDir = QDir::toNativeSeparators(program.absolutePath());
     if (!AppDir.endsWith(QDir::separator()))
         AppDir += QDir::separator();
-    PrefsFileName = AppDir + program.completeBaseName() + QStringLiteral(".ini");
-    if (program.suffix().isEmpty() || program.completeBaseName().isEmpty())
-        PrefsFileName = AppDir + program.fileName() + QStringLiteral(".ini");
+    PrefsFileName = QDir::toNativeSeparators(PrefsFilePath(program.absoluteFilePath()));
     ReadmeFileName = AppDir + Strings::ReadmeName();
     OpenDialog1->InitialDir = AppDir;
     SaveDialog1->InitialDir = AppDir;

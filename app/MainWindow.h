@@ -31,7 +31,7 @@ public:
 
     // Set by FormCreate from the program file's path.
     QString AppDir;        // the program's folder, with a trailing separator
-    QString PrefsFileName; // the program file's path with the extension ".ini"
+    QString PrefsFileName; // PrefsFilePath of the program file
     QString ReadmeFileName;
 
     // Components, in the order the window creates them; all owned by the window.

@@ -3,7 +3,22 @@
 #include "app/Strings.h"
 #include "settings/IniFiles.h"
 
+#include <QDir>
 #include <QFileInfo>
+#include <QStandardPaths>
+
+QString PrefsFilePath(const QString &programFile)
+{
+    const QFileInfo program(programFile);
+    if (QFileInfo(program.absolutePath()).isWritable()) {
+        const QString base = program.suffix().isEmpty() || program.completeBaseName().isEmpty()
+                                 ? program.fileName()
+                                 : program.completeBaseName();
+        return QDir(program.absolutePath()).filePath(base + QStringLiteral(".ini"));
+    }
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+           QStringLiteral("/tranchel/tranchel.ini");
+}
 
 std::optional<QSize> LoadWindowSize(const QString &FileName)
 {
@@ -28,6 +43,7 @@ bool CanWritePrefs(const QString &FileName)
 
 void SaveWindowSize(const QString &FileName, QSize size)
 {
+    QDir().mkpath(QFileInfo(FileName).absolutePath());
     if (!CanWritePrefs(FileName))
         return;
     TIniUpdate update(FileName);
