@@ -2,6 +2,7 @@
 #include "app/MainWindow.h"
 
 #include "app/AboutWindow.h"
+#include "app/ExportNames.h"
 #include "app/Project.h"
 #include "app/Strings.h"
 #include "chart/Chart.h"
@@ -48,7 +49,7 @@ void TfmMain::ActFileSaveAsExecute()
 bool TfmMain::ExecuteExportDialog(const QString &defaultExt, const QString &filter)
 {
     SaveDialog1->DefaultExt = defaultExt;
-    SaveDialog1->FileName = Project->FileName();
+    SaveDialog1->FileName = ProposedExportName(Project->FileName(), defaultExt);
     SaveDialog1->Filter = filter;
     return SaveDialog1->Execute(this);
 }

@@ -381,27 +381,28 @@ private slots:
         QVERIFY(window->Project->Modified());
     }
 
-    void exportProposesTheProjectFile()
+    // The exports propose the project's name with the picture's extension, in
+    // the project's folder, never the project file itself.
+    void exportProposesTheProjectName()
     {
         const QString project = path(QStringLiteral("p.dat"));
         window->Project->Save(project);
         QStringList seen;
-        OnNextModal([&](QWidget *modal) {
+        auto look = [&](QWidget *modal) {
             auto *dialog = qobject_cast<QFileDialog *>(modal);
             seen << dialog->nameFilters().join(u';') << dialog->defaultSuffix()
+                 << QDir(dialog->directory()).absolutePath()
                  << dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))->text();
             cancelDialog(modal);
-        });
+        };
+        OnNextModal(look);
         window->ActChartExportAsBitmap->trigger();
-        QCOMPARE(seen, QStringList({"Bitmap (*.bmp)", "bmp", "p.dat"}));
+        QCOMPARE(seen, QStringList({"Bitmap (*.bmp)", "bmp", QDir(dir->path()).absolutePath(), "p.bmp"}));
         seen.clear();
-        OnNextModal([&](QWidget *modal) {
-            auto *dialog = qobject_cast<QFileDialog *>(modal);
-            seen << dialog->nameFilters().join(u';') << dialog->defaultSuffix();
-            cancelDialog(modal);
-        });
+        OnNextModal(look);
         window->ActChartExportAsMetafile->trigger();
-        QCOMPARE(seen, QStringList({"Metafile (*.wmf)", "wmf"}));
+        QCOMPARE(seen, QStringList({"Metafile (*.wmf)", "wmf", QDir(dir->path()).absolutePath(), "p.wmf"}));
+        QCOMPARE(window->Project->FileName(), project);
     }
 
     void readmeOpensTheFileAsAUrl()
