@@ -1,4 +1,5 @@
 #include "app/ExportNames.h"
+#include "tests/ScopedEnvironment.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -9,22 +10,14 @@ class TestExportNames : public QObject {
     Q_OBJECT
 
     QTemporaryDir home;
-    QByteArray savedHome, savedConfig;
+    TScopedEnvironment environment;
 
 private slots:
     void initTestCase()
     {
-        savedHome = qgetenv("HOME");
-        savedConfig = qgetenv("XDG_CONFIG_HOME");
         // A home of our own, without user-dirs.dirs: the pictures folder is ~/Pictures.
-        qputenv("HOME", home.path().toLocal8Bit());
-        qunsetenv("XDG_CONFIG_HOME");
-    }
-    void cleanupTestCase()
-    {
-        qputenv("HOME", savedHome);
-        if (!savedConfig.isNull())
-            qputenv("XDG_CONFIG_HOME", savedConfig);
+        environment.Set("HOME", home.path().toLocal8Bit());
+        environment.Unset("XDG_CONFIG_HOME");
     }
 
     // In project and expected, "~" stands for the temporary home.

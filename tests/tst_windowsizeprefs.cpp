@@ -1,5 +1,6 @@
 #include "app/WindowSizePrefs.h"
 #include "tests/ReadOnlyFolder.h"
+#include "tests/ScopedEnvironment.h"
 #include "tests/TestFiles.h"
 
 #include <QDir>
@@ -14,23 +15,8 @@ class TestWindowSizePrefs : public QObject {
     Q_OBJECT
 
     QTemporaryDir home;
-    QByteArray savedHome, savedConfig;
 
 private slots:
-    void initTestCase()
-    {
-        savedHome = qgetenv("HOME");
-        savedConfig = qgetenv("XDG_CONFIG_HOME");
-    }
-    void cleanup()
-    {
-        qputenv("HOME", savedHome);
-        if (savedConfig.isNull())
-            qunsetenv("XDG_CONFIG_HOME");
-        else
-            qputenv("XDG_CONFIG_HOME", savedConfig);
-    }
-
     void besideAWritableProgram_data()
     {
         QTest::addColumn<QString>("program");
@@ -49,7 +35,8 @@ private slots:
         QFETCH(QString, program);
         QFETCH(QString, prefs);
         QTemporaryDir folder;
-        qputenv("HOME", home.path().toLocal8Bit());
+        TScopedEnvironment environment;
+        environment.Set("HOME", home.path().toLocal8Bit());
         const QString file = PrefsFilePath(folder.filePath(program));
         QCOMPARE(file, folder.filePath(prefs));
         SaveWindowSize(file, QSize(640, 480));
@@ -75,12 +62,13 @@ private slots:
         TReadOnlyFolder installed;
         QVERIFY(installed.IsReady());
         QTemporaryDir user;
-        qputenv("HOME", user.path().toLocal8Bit());
+        TScopedEnvironment environment;
+        environment.Set("HOME", user.path().toLocal8Bit());
         const QString config = xdgConfigHome ? user.filePath("config") : user.filePath(".config");
         if (xdgConfigHome)
-            qputenv("XDG_CONFIG_HOME", config.toLocal8Bit());
+            environment.Set("XDG_CONFIG_HOME", config.toLocal8Bit());
         else
-            qunsetenv("XDG_CONFIG_HOME");
+            environment.Unset("XDG_CONFIG_HOME");
         const QString program = installed.FilePath("tranchel");
 
         const QString file = PrefsFilePath(program);
