@@ -79,6 +79,7 @@ TfmMain::TfmMain(QWidget *parent) : QMainWindow(parent)
     Client->setObjectName(QStringLiteral("Client"));
     setCentralWidget(Client);
     Client->installEventFilter(this);
+    setAcceptDrops(true);
 
     CreateActions();
     CreateCharts();

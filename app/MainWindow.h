@@ -114,6 +114,11 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+    // A local file dropped anywhere on the window is opened by OpenProject,
+    // once the drop has ended (the prompt and messages do not hold up the
+    // program the file came from). Other drops are refused.
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
 
 private:
     void CreateActions();

@@ -6,12 +6,17 @@
 #include "app/Project.h"
 #include "app/Strings.h"
 #include "chart/Chart.h"
+#include "platform/ErrorBox.h"
 #include "platform/Exceptions.h"
 #include "platform/FileDialog.h"
 #include "platform/MessageBoxes.h"
 #include "platform/ShellOpen.h"
 
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QFileInfo>
+#include <QMimeData>
+#include <QUrl>
 
 // Changed values are dealt with before the dialog: its "Annuler" cancels the open.
 void TfmMain::actFileOpenExecute()
@@ -27,6 +32,36 @@ void TfmMain::OpenProject(const QString &FileName)
 {
     ConfirmSaveChanges();
     Project->Load(FileName);
+}
+
+namespace {
+
+// The first local file a drop carries; empty when it carries none.
+QString DroppedFile(const QMimeData *data)
+{
+    if (data && data->hasUrls())
+        for (const QUrl &url : data->urls())
+            if (url.isLocalFile())
+                return url.toLocalFile();
+    return QString();
+}
+
+} // namespace
+
+void TfmMain::dragEnterEvent(QDragEnterEvent *event)
+{
+    if (!DroppedFile(event->mimeData()).isEmpty())
+        event->acceptProposedAction();
+}
+
+void TfmMain::dropEvent(QDropEvent *event)
+{
+    const QString file = DroppedFile(event->mimeData());
+    if (file.isEmpty())
+        return;
+    event->acceptProposedAction();
+    QMetaObject::invokeMethod(
+        this, [this, file] { Guarded([&] { OpenProject(file); }); }, Qt::QueuedConnection);
 }
 
 void TfmMain::ActFileSaveExecute()

@@ -17,6 +17,7 @@
 #include <QImage>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QPushButton>
 #include <QRandomGenerator>
 #include <QScopeGuard>
@@ -316,6 +317,84 @@ private slots:
         QCOMPARE(window->Project->Modified(), !opened);
         QCOMPARE(ReadFileBytes(current),
                  saved ? QByteArray("[CircleValues]\nPartsCount=8\nRotationAngle=30\n") : before);
+    }
+
+    // A file dropped on the window opens as "Ouvrir" opens it: the prompt
+    // first over changed values, the message for a file that is no project.
+    void dropOpensTheProject_data()
+    {
+        QTest::addColumn<QString>("dropped");
+        QTest::addColumn<bool>("changed");
+        QTest::addColumn<QString>("answer"); // the prompt's, or "OK" for the error box
+        QTest::addColumn<bool>("opened");
+        QTest::addColumn<bool>("saved");
+        QTest::newRow("unchanged") << "autre.dat" << false << "" << true << false;
+        QTest::newRow("changed, Non") << "autre.dat" << true << "&Non" << true << false;
+        QTest::newRow("changed, Oui") << "autre.dat" << true << "&Oui" << true << true;
+        QTest::newRow("changed, Annuler") << "autre.dat" << true << "Annuler" << false << false;
+        QTest::newRow("not a project") << "vide.dat" << false << "OK" << false << false;
+    }
+    void dropOpensTheProject()
+    {
+        QFETCH(QString, dropped);
+        QFETCH(bool, changed);
+        QFETCH(QString, answer);
+        QFETCH(bool, opened);
+        QFETCH(bool, saved);
+        const QString current = path(QStringLiteral("courant.dat"));
+        const QByteArray before("[CircleValues]\nPartsCount=7\nRotationAngle=30\n");
+        WriteFileBytes(current, before);
+        WriteFileBytes(path(QStringLiteral("autre.dat")),
+                       "[CircleValues]\nPartsCount=12\nRotationAngle=45\n");
+        WriteFileBytes(path(QStringLiteral("vide.dat")), QByteArray());
+        window->Project->Load(current);
+        if (changed)
+            window->seChartPartsCount->SetValue(8);
+
+        QString shown;
+        if (!answer.isEmpty())
+            OnNextModal([&](QWidget *modal) {
+                shown = qobject_cast<QMessageBox *>(modal)->text();
+                clickButton(modal, answer);
+            });
+        const QString file = path(dropped);
+        QMimeData data;
+        data.setUrls({QUrl(QStringLiteral("https://example.org/x.dat")), QUrl::fromLocalFile(file)});
+        const QPoint at = window->Chart1->mapTo(window.get(), window->Chart1->rect().center());
+        QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(window.get(), &enter);
+        QVERIFY(enter.isAccepted());
+        QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(window.get(), &drop);
+        QVERIFY(drop.isAccepted());
+
+        if (answer.isEmpty())
+            QTRY_COMPARE(window->Project->FileName(), file);
+        else
+            QTRY_VERIFY(!shown.isEmpty());
+        QCOMPARE(shown, answer == "OK" ? QStringLiteral("« vide.dat » n'est pas un projet Tranchel.")
+                        : changed      ? QStringLiteral("Valeurs modifiées. Sauvegarder ?")
+                                       : QString());
+        QCOMPARE(window->Project->FileName(), opened ? file : current);
+        QCOMPARE(window->seChartPartsCount->Value(), opened ? 12 : changed ? 8 : 7);
+        QCOMPARE(window->Project->Modified(), !opened && changed);
+        QCOMPARE(ReadFileBytes(current),
+                 saved ? QByteArray("[CircleValues]\nPartsCount=8\nRotationAngle=30\n") : before);
+    }
+
+    // Only local files are taken: a web link alone is refused at once.
+    void dropRefusesWhatIsNoFile()
+    {
+        QMimeData data;
+        data.setUrls({QUrl(QStringLiteral("https://example.org/gateau.dat"))});
+        QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(window.get(), &enter);
+        QVERIFY(!enter.isAccepted());
+        data.setText(QStringLiteral("12"));
+        data.setUrls({});
+        QDragEnterEvent text(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(window.get(), &text);
+        QVERIFY(!text.isAccepted());
     }
 
     void saveAfterDeletionOpensSaveAs()
