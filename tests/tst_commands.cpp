@@ -87,6 +87,16 @@ class TestCommands : public QObject {
         QVERIFY(window->Project->Modified());
     }
 
+    // The project a test opens over: courant.dat, 7 parts at 30 degrees, loaded.
+    static inline const QByteArray currentProject{"[CircleValues]\nPartsCount=7\nRotationAngle=30\n"};
+    QString loadCurrentProject()
+    {
+        const QString current = path(QStringLiteral("courant.dat"));
+        WriteFileBytes(current, currentProject);
+        window->Project->Load(current);
+        return current;
+    }
+
 private slots:
     void init()
     {
@@ -241,9 +251,7 @@ private slots:
             QVERIFY(QFile::setPermissions(file, QFile::WriteOwner));
         }
 
-        const QString current = path(QStringLiteral("courant.dat"));
-        WriteFileBytes(current, "[CircleValues]\nPartsCount=7\nRotationAngle=30\n");
-        window->Project->Load(current);
+        const QString current = loadCurrentProject();
         QString shown;
         if (!message.isEmpty())
             OnNextModal([&](QWidget *modal) {
@@ -269,7 +277,7 @@ private slots:
         QVERIFY(!window->Project->Modified());
         // Saving now writes the current project, never the refused file.
         window->ActFileSave->trigger();
-        QCOMPARE(ReadFileBytes(current), QByteArray("[CircleValues]\nPartsCount=7\nRotationAngle=30\n"));
+        QCOMPARE(ReadFileBytes(current), currentProject);
     }
 
     // "Ouvrir" over changed values asks first, as closing does: "Annuler"
@@ -289,12 +297,9 @@ private slots:
         QFETCH(QString, answer);
         QFETCH(bool, opened);
         QFETCH(bool, saved);
-        const QString current = path(QStringLiteral("courant.dat"));
-        const QByteArray before("[CircleValues]\nPartsCount=7\nRotationAngle=30\n");
-        WriteFileBytes(current, before);
+        const QString current = loadCurrentProject();
         const QString other = path(QStringLiteral("autre.dat"));
         WriteFileBytes(other, "[CircleValues]\nPartsCount=12\nRotationAngle=45\n");
-        window->Project->Load(current);
         window->seChartPartsCount->SetValue(8);
 
         QString prompt;
@@ -316,7 +321,7 @@ private slots:
         QCOMPARE(window->Project->FileName(), opened ? other : current);
         QCOMPARE(window->Project->Modified(), !opened);
         QCOMPARE(ReadFileBytes(current),
-                 saved ? QByteArray("[CircleValues]\nPartsCount=8\nRotationAngle=30\n") : before);
+                 saved ? QByteArray("[CircleValues]\nPartsCount=8\nRotationAngle=30\n") : currentProject);
     }
 
     // A file dropped on the window opens as "Ouvrir" opens it: the prompt
@@ -341,13 +346,10 @@ private slots:
         QFETCH(QString, answer);
         QFETCH(bool, opened);
         QFETCH(bool, saved);
-        const QString current = path(QStringLiteral("courant.dat"));
-        const QByteArray before("[CircleValues]\nPartsCount=7\nRotationAngle=30\n");
-        WriteFileBytes(current, before);
+        const QString current = loadCurrentProject();
         WriteFileBytes(path(QStringLiteral("autre.dat")),
                        "[CircleValues]\nPartsCount=12\nRotationAngle=45\n");
         WriteFileBytes(path(QStringLiteral("vide.dat")), QByteArray());
-        window->Project->Load(current);
         if (changed)
             window->seChartPartsCount->SetValue(8);
 
@@ -379,7 +381,7 @@ private slots:
         QCOMPARE(window->seChartPartsCount->Value(), opened ? 12 : changed ? 8 : 7);
         QCOMPARE(window->Project->Modified(), !opened && changed);
         QCOMPARE(ReadFileBytes(current),
-                 saved ? QByteArray("[CircleValues]\nPartsCount=8\nRotationAngle=30\n") : before);
+                 saved ? QByteArray("[CircleValues]\nPartsCount=8\nRotationAngle=30\n") : currentProject);
     }
 
     // Only local files are taken: a web link alone is refused at once.
