@@ -1,5 +1,6 @@
 #include "app/Project.h"
 
+#include "app/ProjectTemplate.h"
 #include "app/Strings.h"
 #include "settings/IniFiles.h"
 
@@ -19,6 +20,17 @@ void TProject::SetStartAngle(int value)
         return;
     FStartAngle = value;
     emit StartAngleChanged(value);
+}
+
+void TProject::SetTemplateSettings(const TTemplateSettings &value)
+{
+    TTemplateSettings settings = value;
+    settings.Plan = Clamped(value.Plan);
+    if (settings == FTemplateSettings)
+        return;
+    FTemplateSettings = settings;
+    emit TemplateSettingsChanged();
+    SetModified(true);
 }
 
 void TProject::SetModified(bool value)
@@ -48,10 +60,9 @@ void TProject::Load(const QString &FileName)
 
 void TProject::Save(const QString &FileName)
 {
-    {
-        TIniFile ini(FileName);
-        WriteSettings(ini);
-    }
+    TIniUpdate update(FileName);
+    WriteSettings(update);
+    update.Commit();
     SetFileName(FileName);
     SetModified(false);
 }
@@ -60,10 +71,12 @@ void TProject::ReadSettings(const TIniFile &ini)
 {
     SetPartsCount(ini.ReadInteger(Strings::CircleValues(), Strings::PartsCount(), kDefaultPartsCount));
     SetStartAngle(ini.ReadInteger(Strings::CircleValues(), Strings::RotationAngle(), kDefaultStartAngle));
+    SetTemplateSettings(ReadTemplateSection(ini));
 }
 
-void TProject::WriteSettings(TIniFile &ini) const
+void TProject::WriteSettings(TIniUpdate &update) const
 {
-    ini.WriteInteger(Strings::CircleValues(), Strings::PartsCount(), FPartsCount);
-    ini.WriteInteger(Strings::CircleValues(), Strings::RotationAngle(), FStartAngle);
+    update.WriteInteger(Strings::CircleValues(), Strings::PartsCount(), FPartsCount);
+    update.WriteInteger(Strings::CircleValues(), Strings::RotationAngle(), FStartAngle);
+    WriteTemplateSection(update, FTemplateSettings);
 }

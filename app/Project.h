@@ -1,9 +1,12 @@
 #pragma once
 
+#include "plan/TemplateSettings.h"
+
 #include <QObject>
 #include <QString>
 
 class TIniFile;
+class TIniUpdate;
 
 // The settings a project file stores, the file they were last loaded from or
 // saved to, and whether they changed since. Owned by the main window, whose
@@ -24,6 +27,11 @@ public:
     int StartAngle() const { return FStartAngle; }
     void SetStartAngle(int value);
 
+    // The true-size template's settings (app/ProjectTemplate.h), the plan's
+    // clamped; a change marks the project modified.
+    const TTemplateSettings &TemplateSettings() const { return FTemplateSettings; }
+    void SetTemplateSettings(const TTemplateSettings &value);
+
     // The project file last loaded or saved; empty before the first.
     const QString &FileName() const { return FFileName; }
     // True when the settings were edited since start, the last load or the last save.
@@ -39,6 +47,7 @@ public:
 signals:
     void PartsCountChanged(int value);
     void StartAngleChanged(int value);
+    void TemplateSettingsChanged();
     void FileNameChanged(const QString &fileName);
     void ModifiedChanged(bool modified);
     // After Load has set every value, before the modified flag is cleared:
@@ -47,7 +56,7 @@ signals:
 
 private:
     void ReadSettings(const TIniFile &ini);
-    void WriteSettings(TIniFile &ini) const;
+    void WriteSettings(TIniUpdate &update) const;
     void SetFileName(const QString &fileName);
 
     static constexpr int kDefaultPartsCount = 10;
@@ -55,6 +64,7 @@ private:
 
     int FPartsCount = kDefaultPartsCount;
     int FStartAngle = kDefaultStartAngle;
+    TTemplateSettings FTemplateSettings;
     QString FFileName;
     bool FModified = false;
 };
