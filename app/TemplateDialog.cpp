@@ -9,7 +9,9 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QDoubleSpinBox>
+#include <QFileInfo>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -269,7 +271,17 @@ void TTemplateDialog::Export(const QString &filter, const QString &ext,
     dialog.Filter = filter;
     dialog.DefaultExt = ext;
     dialog.OverwritePrompt = true;
-    dialog.FileName = QStringLiteral("gabarit.") + ext;
+    dialog.FileName = ProposedExportName(FProjectFileName, ext);
     if (dialog.Execute(this))
         write(*this, dialog.FileName);
+}
+
+QString ProposedExportName(const QString &projectFileName, const QString &ext)
+{
+    const QString untitled = QStringLiteral("sans titre.") + ext;
+    if (projectFileName.isEmpty())
+        return untitled;
+    const QFileInfo project(projectFileName);
+    const QString base = project.completeBaseName();
+    return project.dir().filePath(base.isEmpty() ? untitled : base + QLatin1Char('.') + ext);
 }
