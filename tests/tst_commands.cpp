@@ -135,7 +135,8 @@ private slots:
         window->ActFileSave->trigger();
         QCOMPARE(ReadFileBytes(file),
                  QByteArray("; notes\n[Autre]\nCle=1\n[circlevalues]\nPartsCount=6\nExtra=x\n"
-                            "RotationAngle=0\n"));
+                            "RotationAngle=0\n[Template]\nDiameter=240\nUnit=cm\nNumbers=0\nCentreMark=1\n"
+                            "CentreCircle=0\nPaper=A4\nStrip=0\n"));
     }
 
     void loadClampsAndDefaults_data()
