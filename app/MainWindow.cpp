@@ -138,6 +138,9 @@ void TfmMain::CreateActions()
         add(QStringLiteral("Exporter Bitmap"), 19, &TfmMain::ActChartExportAsBitmapExecute);
     ActChartExportAsMetafile =
         add(QStringLiteral("Exporter Metafile"), 19, &TfmMain::ActChartExportAsMetafileExecute);
+    ActFilePrintTemplate =
+        add(QStringLiteral("Imprimer le gabarit..."), 4, &TfmMain::ActFilePrintTemplateExecute);
+    ActFilePrintTemplate->setShortcut(QKeySequence::Print);
     ActAppExit = add(QStringLiteral("Quitter"), 13, &TfmMain::ActAppExitExecute);
     ActEditCopyAsBitmap = add(QStringLiteral("Copier Bitmap"), -1, &TfmMain::ActEditCopyAsBitmapExecute);
     ActEditCopyAsMetafile =
@@ -254,7 +257,7 @@ void TfmMain::CreateMenu()
     mnuFiles = bar->addMenu(QStringLiteral("Fichier"));
     mnuFiles->addActions({actFileOpen, ActFileSave, ActFileSaveAs});
     mnuFiles->addSeparator();
-    mnuFiles->addActions({ActChartExportAsBitmap, ActChartExportAsMetafile});
+    mnuFiles->addActions({ActChartExportAsBitmap, ActChartExportAsMetafile, ActFilePrintTemplate});
     mnuFiles->addSeparator();
     mnuFiles->addAction(ActAppExit);
     Edition1 = bar->addMenu(QStringLiteral("Edition"));

@@ -58,6 +58,7 @@ public:
     QAction *ActFileSaveAs = nullptr;
     QAction *ActChartExportAsBitmap = nullptr;
     QAction *ActChartExportAsMetafile = nullptr;
+    QAction *ActFilePrintTemplate = nullptr;
     QAction *ActAppExit = nullptr;
     QAction *ActEditCopyAsBitmap = nullptr;
     QAction *ActEditCopyAsMetafile = nullptr;
@@ -84,6 +85,8 @@ public:
     void ActFileSaveAsExecute();
     void ActChartExportAsBitmapExecute();
     void ActChartExportAsMetafileExecute();
+    // "Imprimer le gabarit...": the true-size template of the project's pie.
+    void ActFilePrintTemplateExecute();
     void ActAppExitExecute();
     void ActEditCopyAsBitmapExecute();
     void ActEditCopyAsMetafileExecute();

@@ -1,5 +1,6 @@
 #include "app/Project.h"
 
+#include "app/ProjectTemplate.h"
 #include "app/Strings.h"
 #include "platform/ErrorText.h"
 #include "platform/FileReader.h"
@@ -32,6 +33,17 @@ void TProject::SetStartAngle(int value)
         return;
     FStartAngle = value;
     emit StartAngleChanged(value);
+}
+
+void TProject::SetTemplateSettings(const TTemplateSettings &value)
+{
+    TTemplateSettings settings = value;
+    settings.Plan = Clamped(value.Plan);
+    if (settings == FTemplateSettings)
+        return;
+    FTemplateSettings = settings;
+    emit TemplateSettingsChanged();
+    SetModified(true);
 }
 
 void TProject::SetModified(bool value)
@@ -84,10 +96,12 @@ void TProject::ReadSettings(const TIniBytes &ini)
 {
     SetPartsCount(ini.ReadInteger(Strings::CircleValues(), Strings::PartsCount(), kDefaultPartsCount));
     SetStartAngle(ini.ReadInteger(Strings::CircleValues(), Strings::RotationAngle(), kDefaultStartAngle));
+    SetTemplateSettings(ReadTemplateSection(ini));
 }
 
 void TProject::WriteSettings(TIniUpdate &update) const
 {
     update.WriteInteger(Strings::CircleValues(), Strings::PartsCount(), FPartsCount);
     update.WriteInteger(Strings::CircleValues(), Strings::RotationAngle(), FStartAngle);
+    WriteTemplateSection(update, FTemplateSettings);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "plan/TemplateSettings.h"
+
 #include <QObject>
 #include <QString>
 
@@ -26,6 +28,11 @@ public:
     int StartAngle() const { return FStartAngle; }
     void SetStartAngle(int value);
 
+    // The true-size template's settings (app/ProjectTemplate.h), the plan's
+    // clamped; a change marks the project modified.
+    const TTemplateSettings &TemplateSettings() const { return FTemplateSettings; }
+    void SetTemplateSettings(const TTemplateSettings &value);
+
     // The project file last loaded or saved; empty before the first.
     const QString &FileName() const { return FFileName; }
     // True when the settings were edited since start, the last load or the last save.
@@ -50,6 +57,7 @@ public:
 signals:
     void PartsCountChanged(int value);
     void StartAngleChanged(int value);
+    void TemplateSettingsChanged();
     void FileNameChanged(const QString &fileName);
     void ModifiedChanged(bool modified);
     // After Load has set every value, before the modified flag is cleared:
@@ -69,6 +77,7 @@ private:
 
     int FPartsCount = kDefaultPartsCount;
     int FStartAngle = kDefaultStartAngle;
+    TTemplateSettings FTemplateSettings;
     QString FFileName;
     bool FModified = false;
 };

@@ -1,5 +1,6 @@
 #include "app/TemplateDialog.h"
 
+#include "app/ExportNames.h"
 #include "app/TemplatePreview.h"
 #include "plan/PlanExport.h"
 #include "plan/PlanPrint.h"
@@ -269,7 +270,7 @@ void TTemplateDialog::Export(const QString &filter, const QString &ext,
     dialog.Filter = filter;
     dialog.DefaultExt = ext;
     dialog.OverwritePrompt = true;
-    dialog.FileName = QStringLiteral("gabarit.") + ext;
+    dialog.FileName = ProposedExportName(FProjectFileName, ext);
     if (dialog.Execute(this))
         write(*this, dialog.FileName);
 }

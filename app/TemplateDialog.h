@@ -26,6 +26,8 @@ public:
 
     void SetPie(int parts, int startAngle);
     void SetSettings(const TTemplateSettings &settings);
+    // The project file the exports name their files after; empty for none.
+    void SetProjectFileName(const QString &fileName) { FProjectFileName = fileName; }
     TTemplateSettings Settings() const { return FSettings; }
     TCuttingPlan Plan() const;
     // What the dialog says under its fields: a refused or clamped entry,
@@ -48,6 +50,7 @@ private:
     int FParts = 8;
     int FStartAngle = 0;
     QString FEntryNote;
+    QString FProjectFileName;
 
     QLineEdit *FDiameter = nullptr;
     QComboBox *FUnit = nullptr;

@@ -15,6 +15,8 @@ struct TPageOptions {
     // A strip of the cake's circumference with a mark at every cut, on pages
     // of its own after the template's.
     bool CircumferenceStrip = false;
+
+    friend bool operator==(const TPageOptions &, const TPageOptions &) = default;
 };
 
 // Sizes of the pages' furniture, mm.

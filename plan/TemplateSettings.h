@@ -9,4 +9,6 @@
 struct TTemplateSettings {
     TPlanSettings Plan;
     TPageOptions Page;
+
+    friend bool operator==(const TTemplateSettings &, const TTemplateSettings &) = default;
 };

@@ -6,9 +6,12 @@
 // mid-grey.
 
 #include <QImage>
+#include <QPointF>
 #include <QProcess>
+#include <QRectF>
 #include <QString>
 #include <QStringList>
+#include <cmath>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -23,6 +26,16 @@ inline std::optional<QByteArray> Output(const QString &program, const QStringLis
     if (!p.waitForFinished(120000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
         return std::nullopt;
     return p.readAllStandardOutput();
+}
+
+// Page page (from 1) of a PDF drawn by pdftoppm at 254 dots per inch, 10
+// pixels per mm, kept as pngBase.png; a null image when pdftoppm fails.
+inline QImage PdfPage(const QString &pdf, int page, const QString &pngBase)
+{
+    const QString p = QString::number(page);
+    if (!Output("pdftoppm", {"-r", "254", "-png", "-f", p, "-l", p, "-singlefile", pdf, pngBase}))
+        return {};
+    return QImage(pngBase + ".png");
 }
 
 inline bool Ink(const QImage &image, int x, int y)
@@ -67,6 +80,21 @@ inline int LongestRun(const QImage &image, int x0, int y0, int dx, int dy, int c
     for (const auto &[first, last] : InkRuns(image, x0, y0, dx, dy, count))
         longest = std::max(longest, last - first + 1);
     return longest;
+}
+
+// On a page drawn at 10 pixels per mm (PdfPage): the diameter in pixels of
+// a circle centred at centre (mm), measured up and down where no cut of a
+// plan starting at 0° lies; and the longest run of ink along the middle of
+// a horizontal bar whose stroke is the rectangle bar (mm), from 5 mm before it.
+inline double CircleSpanPx(const QImage &page, QPointF centre, double diameter)
+{
+    const auto px = [](double mm) { return int(std::lround(mm * 10)); };
+    return OuterRunSpan(page, px(centre.x()), px(centre.y() - diameter / 2 - 5), 0, 1, px(diameter + 10));
+}
+inline int BarRunPx(const QImage &page, const QRectF &bar)
+{
+    const auto px = [](double mm) { return int(std::lround(mm * 10)); };
+    return LongestRun(page, px(bar.left() - 5), px(bar.center().y()), 1, 0, px(bar.width() + 10));
 }
 
 } // namespace planoracle

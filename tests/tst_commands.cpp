@@ -128,7 +128,10 @@ private slots:
         window->ActFileSaveAs->trigger();
         // The default extension is appended to a name typed without one.
         const QString saved = file + QStringLiteral(".dat");
-        QCOMPARE(ReadFileBytes(saved), QByteArray("[CircleValues]\nPartsCount=12\nRotationAngle=45\n"));
+        QCOMPARE(ReadFileBytes(saved),
+                 QByteArray("[CircleValues]\nPartsCount=12\nRotationAngle=45\n"
+                            "[Template]\nDiameter=240\nUnit=cm\nNumbers=0\nCentreMark=1\n"
+                            "CentreCircle=0\nPaper=A4\nStrip=0\n"));
         QCOMPARE(window->Project->FileName(), saved);
         QVERIFY(!window->Project->Modified());
 
@@ -155,7 +158,8 @@ private slots:
         window->ActFileSave->trigger();
         QCOMPARE(ReadFileBytes(file),
                  QByteArray("; notes\n[Autre]\nCle=1\n[circlevalues]\nPartsCount=6\nExtra=x\n"
-                            "RotationAngle=0\n"));
+                            "RotationAngle=0\n[Template]\nDiameter=240\nUnit=cm\nNumbers=0\nCentreMark=1\n"
+                            "CentreCircle=0\nPaper=A4\nStrip=0\n"));
     }
 
     void loadClampsAndDefaults_data()

@@ -195,10 +195,10 @@ private slots:
         QCOMPARE(bar, QStringList({"Fichier", "Edition", "Aide"}));
         QCOMPARE(texts(window->mnuFiles),
                  QStringList({"Ouvrir", "Sauver", "Sauver sous...", "-", "Exporter Bitmap",
-                              "Exporter Metafile", "-", "Quitter"}));
+                              "Exporter Metafile", "Imprimer le gabarit...", "-", "Quitter"}));
         QCOMPARE(texts(window->Edition1), QStringList({"Copier Bitmap", "Copier Metafile"}));
         QCOMPARE(texts(window->Aide1), QStringList({"Index de l'aide", "Lisez-moi...", "A propos..."}));
-        // The six commands of "Fichier" show pictures; the others none.
+        // The commands of "Fichier" show pictures; the others none.
         for (QAction *action : window->mnuFiles->actions())
             QCOMPARE(action->icon().isNull(), action->isSeparator());
         for (QMenu *menu : {window->Edition1, window->Aide1})

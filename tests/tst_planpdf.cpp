@@ -48,14 +48,7 @@ struct TPdfFile {
         return QString::fromUtf8(planoracle::Output("pdftotext", {"-f", p, "-l", p, Path, "-"}).value_or(""))
             .simplified();
     }
-    QImage Page(int page) const
-    {
-        const QString p = QString::number(page), out = Dir.filePath("page");
-        if (!planoracle::Output("pdftoppm",
-                                {"-r", "254", "-png", "-f", p, "-l", p, "-singlefile", Path, out}))
-            return {};
-        return QImage(out + ".png");
-    }
+    QImage Page(int page) const { return planoracle::PdfPage(Path, page, Dir.filePath("page")); }
 };
 
 int Px(double mm)
@@ -101,16 +94,12 @@ private slots:
         const QImage page = pdf.Page(1);
         QVERIFY(!page.isNull());
         // The circle across its centre, up and down: no cut lies there.
-        const QPointF centre = composition.Pages[0].Placed[0].Offset;
-        const double r = diameter / 2;
-        const double span =
-            planoracle::OuterRunSpan(page, Px(centre.x()), Px(centre.y() - r - 5), 0, 1, Px(2 * r + 10));
+        const double span = planoracle::CircleSpanPx(page, composition.Pages[0].Placed[0].Offset, diameter);
         qInfo("%g mm circle: %.1f px across", diameter, span);
         QVERIFY(std::fabs(span - diameter * PxPerMm) <= 3);
         // The 10 cm bar along its middle, and the 4-inch bar above it.
         const QRectF bar = composition.CalibrationBar;
-        const int barRun =
-            planoracle::LongestRun(page, Px(bar.left() - 5), Px(bar.center().y()), 1, 0, Px(110));
+        const int barRun = planoracle::BarRunPx(page, bar);
         qInfo("calibration bar: %d px", barRun);
         QVERIFY(std::abs(barRun - 1000) <= 2);
         if (TLengthUnit(unit) == TLengthUnit::Inch) {
@@ -195,7 +184,7 @@ private slots:
         } catch (const Exception &e) {
             message = e.Message();
         }
-        QCOMPARE(message, QString("Impossible de créer le fichier \"%1\". Permission denied").arg(path));
+        QCOMPARE(message, QString("Impossible de créer le fichier \"%1\". Permission refusée.").arg(path));
         QVERIFY(folder.IsEmpty());
     }
 };

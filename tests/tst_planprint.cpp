@@ -1,0 +1,157 @@
+#include "plan/PageComposer.h"
+#include "plan/PlanPrint.h"
+#include "tests/PlanOracles.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QRegularExpression>
+#include <QScopeGuard>
+#include <QTemporaryDir>
+#include <QTest>
+#include <cmath>
+#include <pwd.h>
+#include <unistd.h>
+
+// The print path (PrintPlan on a QPrinter) judged by poppler: through Qt's
+// own PDF output, and through a real CUPS queue with the cups-pdf virtual
+// printer, whose PDF is what a person's printer would receive.
+//
+// The CUPS queue (TRANCHEL_CUPS_QUEUE, "PDF" by default) is set up by
+// scripts/with-cups, which scripts/run-tests runs around the suite as root.
+// Without it the CUPS test fails, unless TRANCHEL_CUPS_OPTIONAL=1 says the
+// machine has no CUPS: it is then skipped with the reason.
+namespace {
+
+TCuttingPlan Plan(double diameter)
+{
+    TPlanSettings settings;
+    settings.Diameter = diameter;
+    return TCuttingPlan(settings, 7, 0);
+}
+
+QString CupsQueue()
+{
+    return qEnvironmentVariable("TRANCHEL_CUPS_QUEUE", QStringLiteral("PDF"));
+}
+
+// Where cups-pdf puts this user's jobs: its Out setting, ${HOME}/PDF with
+// the home of the user's password entry (not $HOME).
+QString CupsPdfFolder()
+{
+    const passwd *pw = getpwuid(getuid());
+    return QDir(QString::fromLocal8Bit(pw ? pw->pw_dir : "/")).filePath(QStringLiteral("PDF"));
+}
+
+// The PDF cups-pdf writes for the job named title ("<title>...pdf"), once
+// it is whole; empty after two minutes without it.
+QString WaitForCupsPdf(const QString &title)
+{
+    const QDir folder(CupsPdfFolder());
+    qint64 lastSize = -1;
+    for (int i = 0; i < 600; ++i) {
+        const QStringList found = folder.entryList({title + QStringLiteral("*.pdf")}, QDir::Files);
+        if (!found.isEmpty()) {
+            const QString path = folder.filePath(found.first());
+            const qint64 size = QFileInfo(path).size();
+            if (size > 0 && size == lastSize && planoracle::Output("pdfinfo", {path}))
+                return path;
+            lastSize = size;
+        }
+        QTest::qWait(200);
+    }
+    return {};
+}
+
+// The page of a one-page 150 mm plan on A4 measured at 254 dpi.
+void CheckOnePage(const QString &pdf, const QString &pngBase)
+{
+    const TCuttingPlan plan = Plan(150);
+    const TComposition composition = ComposePages(plan, {});
+    const QString info = QString::fromUtf8(planoracle::Output("pdfinfo", {pdf}).value_or(""));
+    QVERIFY2(info.contains("Pages:           1\n"), qPrintable(info));
+    // A4 in points, as Qt writes it (595 x 842) or as Ghostscript does (595.276 x 841.89).
+    const QRegularExpressionMatch size =
+        QRegularExpression(QStringLiteral("Page size: +([0-9.]+) x ([0-9.]+) pts")).match(info);
+    QVERIFY2(size.hasMatch(), qPrintable(info));
+    QVERIFY2(std::fabs(size.captured(1).toDouble() - 595.3) < 1 &&
+                 std::fabs(size.captured(2).toDouble() - 841.9) < 1,
+             qPrintable(info));
+    const QImage page = planoracle::PdfPage(pdf, 1, pngBase);
+    QVERIFY(!page.isNull());
+    const double span = planoracle::CircleSpanPx(page, composition.Pages[0].Placed[0].Offset, 150);
+    const int bar = planoracle::BarRunPx(page, composition.CalibrationBar);
+    qInfo("150 mm circle: %.1f px across; calibration bar: %d px", span, bar);
+    QVERIFY(std::fabs(span - 1500) <= 3);
+    QVERIFY(std::abs(bar - 1000) <= 2);
+}
+
+} // namespace
+
+class TestPlanPrint : public QObject {
+    Q_OBJECT
+private slots:
+    // Qt's PDF output of the printer, whatever page layout it had before.
+    void printerPdfOutput()
+    {
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath("print.pdf");
+        {
+            QPrinter printer(QPrinter::HighResolution);
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(pdf);
+            printer.setPageSize(QPageSize(QPageSize::A3));
+            printer.setPageOrientation(QPageLayout::Landscape);
+            printer.setFullPage(true);
+            PrintPlan(Plan(150), {}, printer);
+        }
+        CheckOnePage(pdf, dir.filePath("page"));
+    }
+
+    // The paper comes from the printer, the rest from the options.
+    void pageOptionsFromThePrinter()
+    {
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setPageSize(QPageSize(QPageSize::A5));
+        TPageOptions options;
+        options.CircumferenceStrip = true;
+        const TPageOptions o = PageOptionsOf(printer, options);
+        QCOMPARE(o.PageSize.id(), QPageSize::A5);
+        QVERIFY(o.CircumferenceStrip);
+        QCOMPARE(o.Margin, options.Margin);
+    }
+
+    // A job on the cups-pdf queue, in the printer's native format.
+    void cupsQueue()
+    {
+        const QString queue = CupsQueue();
+        const QPrinterInfo info = QPrinterInfo::printerInfo(queue);
+        if (info.isNull()) {
+            const QString reason =
+                QStringLiteral("no CUPS queue \"%1\" (scripts/with-cups sets it up as root)").arg(queue);
+            if (qEnvironmentVariable("TRANCHEL_CUPS_OPTIONAL") == QLatin1String("1"))
+                QSKIP(qPrintable(reason + QStringLiteral("; TRANCHEL_CUPS_OPTIONAL=1")));
+            QFAIL(qPrintable(reason +
+                             QStringLiteral("; set TRANCHEL_CUPS_OPTIONAL=1 on a machine without CUPS")));
+        }
+        const QString title =
+            QStringLiteral("tranchel-print-%1-%2").arg(getpid()).arg(QDateTime::currentMSecsSinceEpoch());
+        {
+            QPrinter printer(info, QPrinter::HighResolution);
+            QCOMPARE(printer.outputFormat(), QPrinter::NativeFormat);
+            printer.setDocName(title);
+            PrintPlan(Plan(150), {}, printer);
+        }
+        const QString pdf = WaitForCupsPdf(title);
+        QVERIFY2(!pdf.isEmpty(), qPrintable("no PDF for " + title + " in " + CupsPdfFolder()));
+        QTemporaryDir dir;
+        const auto removePdf = qScopeGuard([&] { QFile::remove(pdf); });
+        CheckOnePage(pdf, dir.filePath("page"));
+    }
+};
+
+QTEST_MAIN(TestPlanPrint)
+#include "tst_planprint.moc"
