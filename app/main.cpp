@@ -1,14 +1,69 @@
+#include "app/CliExport.h"
+#include "app/CliProject.h"
+#include "app/CommandLine.h"
 #include "app/MainWindow.h"
+#include "app/Project.h"
 #include "app/Translations.h"
+#include "controls/ExeInfo.h"
+#include "formats/VersionResource.h"
+#include "platform/ErrorBox.h"
 
 #include <QApplication>
 
+namespace {
+
+// "tranchel <file version>" from the program file's own version record.
+int PrintVersion()
+{
+    const QString program = QCoreApplication::applicationFilePath();
+    if (VersionInfoSize(ReadVersionInfo(program)) == 0) {
+        PrintError(QStringLiteral("ce programme ne porte pas de numéro de version."));
+        return ExitFailure;
+    }
+    const TExeInfo info(program);
+    PrintOutput(QStringLiteral("tranchel %1\n").arg(info.FileVersion()));
+    return ExitSuccess;
+}
+
+} // namespace
+
 int main(int argc, char *argv[])
 {
+    // Before the application: the platform is chosen when it is created.
+    const bool noDisplay = ChooseOffscreenPlatform(argc, argv);
+    // A widget application for every command: the exports draw with the
+    // window's own chart widget, never shown.
     QApplication app(argc, argv);
     InstallQtTranslations(app);
+    InstallCommandLineFrench();
+    const TParsedCommandLine parsed = ParseCommandLine(QApplication::arguments());
+    if (!parsed.UsageError.isEmpty()) {
+        PrintError(parsed.UsageError + QStringLiteral("\nVoir «\u00A0tranchel --help\u00A0»."));
+        return ExitUsage;
+    }
+    const TCommandLine &line = parsed.Line;
+    switch (line.Command) {
+    case TCommand::Help:
+        PrintOutput(CommandLineHelp());
+        return ExitSuccess;
+    case TCommand::Version:
+        return PrintVersion();
+    case TCommand::Export:
+        return RunExport(line);
+    case TCommand::OpenWindow:
+        break;
+    }
+    if (noDisplay) {
+        PrintError(QStringLiteral("aucun écran pour ouvrir la fenêtre (ni DISPLAY ni WAYLAND_DISPLAY)\u00A0; "
+                                  "--export écrit une image sans écran."));
+        return ExitFailure;
+    }
+
     // The main window owns everything; the program ends when it has closed.
     TfmMain window;
     window.show();
+    // A project that cannot be opened leaves the defaults and says why.
+    if (!line.ProjectFile.isEmpty())
+        Guarded([&] { LoadProjectFile(*window.Project, line.ProjectFile); });
     return app.exec();
 }

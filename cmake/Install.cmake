@@ -8,6 +8,7 @@
 #   share/icons/hicolor/<N>x<N>/apps/tranchel.png, share/icons/hicolor/scalable/apps/tranchel.svg
 #   share/mime/packages/tranchel.xml              the project file's type, known by its content
 #   share/metainfo/fr.tranchel.Tranchel.metainfo.xml
+#   share/man/man1/tranchel.1                     the command line's manual page
 # The program keeps its window size in tranchel.ini beside its own file; in a prefix its users
 # cannot write to, the write test before each save fails and the size is simply not kept.
 include(GNUInstallDirs)
@@ -32,6 +33,7 @@ install(DIRECTORY ${PROJECT_SOURCE_DIR}/resources/icons/hicolor DESTINATION ${CM
 install(FILES ${PROJECT_SOURCE_DIR}/resources/icons/tranchel.svg
   DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
 install(FILES ${PROJECT_SOURCE_DIR}/resources/tranchel.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/mime/packages)
+install(FILES ${PROJECT_SOURCE_DIR}/resources/tranchel.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 install(FILES ${PROJECT_SOURCE_DIR}/resources/fr.tranchel.Tranchel.metainfo.xml
   DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 

@@ -100,16 +100,6 @@ int PieRecords(const QByteArray &bytes, bool enhanced)
     return pies;
 }
 
-// The picture ImageMagick reads from a bitmap file.
-QImage ReadBmpWithImageMagick(const QString &path)
-{
-    QTemporaryDir dir;
-    const QString png = dir.filePath("p.png");
-    if (!oracle::Run("convert", {path, "-alpha", "off", png}))
-        return {};
-    return QImage(png).convertToFormat(QImage::Format_RGB32);
-}
-
 } // namespace
 
 class TestExportChart : public QObject {
@@ -146,7 +136,7 @@ private slots:
         QCOMPARE(U32(bmp, 22), uint32_t(height));
         QCOMPARE(U16(bmp, 28), 32);
         QCOMPARE(U32(bmp, 10), 54u);
-        QVERIFY(oracle::SamePixels(ReadBmpWithImageMagick(path), screen));
+        QVERIFY(oracle::SamePixels(oracle::ReadWithImageMagick(path), screen));
         QCOMPARE(oracle::RadiiFound(screen, area.CenterX(), area.CenterY(), area.RadiusX(), area.RadiusY(),
                                     parts, start),
                  parts);

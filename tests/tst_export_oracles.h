@@ -35,6 +35,16 @@ inline bool Save(const QString &path, const QByteArray &bytes)
     return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
 }
 
+// The picture ImageMagick reads from a file (BMP, PNG...), without alpha; null on failure.
+inline QImage ReadWithImageMagick(const QString &path)
+{
+    QTemporaryDir dir;
+    const QString png = dir.filePath("p.png");
+    if (!Run("convert", {path, "-alpha", "off", png}))
+        return {};
+    return QImage(png).convertToFormat(QImage::Format_RGB32);
+}
+
 // The WMF as ImageMagick draws it at 96 dots per inch; null on failure.
 inline QImage RenderWmf(const QByteArray &wmf)
 {

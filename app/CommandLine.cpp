@@ -1,0 +1,200 @@
+#include "app/CommandLine.h"
+
+#include "app/CliExport.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QTranslator>
+#include <cstdio>
+#include <cstring>
+#include <vector>
+
+namespace {
+
+// One option of the program. An option is accepted only with the commands
+// in UsedBy; Field, when set, receives its value as typed. Adding an option:
+// one row here (and a member of TCommandLine for its value).
+struct TOptionRow {
+    const char *ShortName; // "" for none
+    const char *Name;
+    const char *ValueName; // "" for a switch
+    const char *Description;
+    std::optional<QString> TCommandLine::*Field = nullptr;
+    bool NoWindow = false; // its presence alone means no window
+};
+
+const std::vector<TOptionRow> &Options()
+{
+    static const std::vector<TOptionRow> rows{
+        {"h", "help", "", "Affiche cette aide et quitte.", nullptr, true},
+        {"v", "version", "", "Affiche la version du programme et quitte.", nullptr, true},
+        {"", "export", "FICHIER",
+         "Écrit une image dans FICHIER et quitte, sans fenêtre ni écran.\n"
+         "L'extension choisit le format : .bmp, .png, .wmf, .emf pour la\n"
+         "zone de dessin, .pdf, .svg, .dxf pour le gabarit à taille réelle.",
+         nullptr, true},
+        {"", "project", "PROJET", "Projet dont l'export reprend les valeurs.", nullptr, false},
+        {"", "parts", "N", "Nombre de parts, de 1 à 1000.", &TCommandLine::Parts, false},
+        {"", "angle", "A", "Angle de départ en degrés, de 0 à 359.", &TCommandLine::Angle, false},
+        {"", "size", "PIXELS",
+         "Côté de la zone de dessin exportée, en pixels\n(de 16 à 8000 ; 317 par défaut).",
+         &TCommandLine::Size, false},
+        {"", "diameter", "LONGUEUR",
+         "Diamètre du gabarit : 24cm, 240mm, 9.5in (un nombre seul\nest en cm ; celui du projet par défaut, "
+         "sinon 24 cm).",
+         &TCommandLine::Diameter, false},
+    };
+    return rows;
+}
+
+QCommandLineOption ParserOption(const TOptionRow &row)
+{
+    QStringList names;
+    if (*row.ShortName)
+        names << QString::fromLatin1(row.ShortName);
+    names << QString::fromLatin1(row.Name);
+    return QCommandLineOption(names, QString::fromUtf8(row.Description), QString::fromLatin1(row.ValueName));
+}
+
+QString Quoted(const QString &text)
+{
+    return QStringLiteral("«\u00A0%1\u00A0»").arg(text);
+}
+
+TParsedCommandLine UsageError(const QString &message)
+{
+    return {TCommandLine(), message};
+}
+
+// The parser's own messages in French, for the application they are installed in.
+class TParserFrench : public QTranslator {
+public:
+    using QTranslator::QTranslator;
+    bool isEmpty() const override { return false; }
+    QString translate(const char *context, const char *sourceText, const char *, int) const override
+    {
+        if (std::strcmp(context, "QCommandLineParser") != 0)
+            return {};
+        static const std::pair<const char *, const char *> texts[]{
+            {"Unknown option '%1'.", "Option inconnue\u00A0: «\u00A0%1\u00A0»."},
+            {"Unknown options: %1.", "Options inconnues\u00A0: %1."},
+            {"Missing value after '%1'.", "Valeur manquante après «\u00A0%1\u00A0»."},
+            {"Unexpected value after '%1'.", "Valeur inattendue après «\u00A0%1\u00A0»."},
+        };
+        for (const auto &[english, french] : texts)
+            if (std::strcmp(sourceText, english) == 0)
+                return QString::fromUtf8(french);
+        return {};
+    }
+};
+
+} // namespace
+
+void InstallCommandLineFrench()
+{
+    QCoreApplication::installTranslator(new TParserFrench(QCoreApplication::instance()));
+}
+
+TParsedCommandLine ParseCommandLine(const QStringList &arguments)
+{
+    QCommandLineParser parser;
+    for (const TOptionRow &row : Options())
+        parser.addOption(ParserOption(row));
+    parser.addPositionalArgument(QStringLiteral("PROJET"), QString(), QStringLiteral("[PROJET]"));
+    if (!parser.parse(arguments))
+        return UsageError(parser.errorText());
+
+    TParsedCommandLine result;
+    TCommandLine &line = result.Line;
+    const QStringList positional = parser.positionalArguments();
+    if (parser.isSet(QStringLiteral("help"))) {
+        line.Command = TCommand::Help;
+        return result;
+    }
+    if (parser.isSet(QStringLiteral("version"))) {
+        line.Command = TCommand::Version;
+        return result;
+    }
+    if (!parser.isSet(QStringLiteral("export"))) {
+        for (const TOptionRow &row : Options())
+            if (parser.isSet(QString::fromLatin1(row.Name)))
+                return UsageError(QStringLiteral("L'option --%1 ne s'emploie qu'avec --export.")
+                                      .arg(QString::fromLatin1(row.Name)));
+        if (positional.size() > 1)
+            return UsageError(
+                QStringLiteral("Un seul projet à la fois\u00A0: %1 est en trop.").arg(Quoted(positional[1])));
+        line.ProjectFile = positional.value(0);
+        return result;
+    }
+
+    line.Command = TCommand::Export;
+    line.ExportFile = parser.value(QStringLiteral("export"));
+    if (line.ExportFile.isEmpty())
+        return UsageError(QStringLiteral("--export demande un nom de fichier."));
+    if (!ExportFormatOf(line.ExportFile))
+        return UsageError(QStringLiteral("Format inconnu pour %1\u00A0; les extensions possibles sont %2.")
+                              .arg(Quoted(line.ExportFile), ExportExtensions()));
+    if (!positional.isEmpty())
+        return UsageError(
+            QStringLiteral("%1 est en trop\u00A0: le projet d'un export se donne par --project.")
+                .arg(Quoted(positional[0])));
+    line.ProjectFile = parser.value(QStringLiteral("project"));
+    for (const TOptionRow &row : Options())
+        if (row.Field && parser.isSet(QString::fromLatin1(row.Name)))
+            line.*row.Field = parser.value(QString::fromLatin1(row.Name));
+    return result;
+}
+
+QString CommandLineHelp()
+{
+    constexpr int column = 26;
+    const QString indent(column, u' ');
+    QString text = QStringLiteral("Utilisation\u00A0: tranchel [options] [PROJET]\n"
+                                  "Dessine le gabarit d'un gâteau rond coupé en parts égales.\n\n"
+                                  "  PROJET                  Fichier projet à ouvrir dans la fenêtre.\n\n"
+                                  "Options\u00A0:\n");
+    for (const TOptionRow &row : Options()) {
+        QString names =
+            *row.ShortName ? QStringLiteral("-%1, ").arg(QString::fromLatin1(row.ShortName)) : QString();
+        names += QStringLiteral("--") + QString::fromLatin1(row.Name);
+        if (*row.ValueName)
+            names += QStringLiteral(" <%1>").arg(QString::fromLatin1(row.ValueName));
+        QString description = QString::fromUtf8(row.Description);
+        description.replace(u'\n', u'\n' + indent);
+        text += QStringLiteral("  ") + names.leftJustified(column - 3) + u' ' + description + u'\n';
+    }
+    text += QStringLiteral("\nÉtat de sortie\u00A0: 0 réussite, 1 fichier non écrit ou valeur refusée,\n"
+                           "2 erreur d'utilisation.\n");
+    return text;
+}
+
+bool ChooseOffscreenPlatform(int argc, const char *const *argv)
+{
+    bool noWindow = false;
+    for (int i = 1; i < argc && std::strcmp(argv[i], "--") != 0; ++i) {
+        const QByteArray argument(argv[i]);
+        for (const TOptionRow &row : Options()) {
+            if (!row.NoWindow)
+                continue;
+            const QByteArray longName = QByteArray("--") + row.Name;
+            noWindow = noWindow || argument == longName || argument.startsWith(longName + '=') ||
+                       (*row.ShortName && argument == QByteArray("-") + row.ShortName);
+        }
+    }
+    const bool noDisplay = qEnvironmentVariableIsEmpty("DISPLAY") &&
+                           qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
+                           qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
+    if (noWindow || noDisplay)
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    return noDisplay && !noWindow;
+}
+
+void PrintError(const QString &message)
+{
+    std::fputs((QStringLiteral("tranchel\u00A0: ") + message + u'\n').toUtf8().constData(), stderr);
+}
+
+void PrintOutput(const QString &text)
+{
+    std::fputs(text.toUtf8().constData(), stdout);
+}

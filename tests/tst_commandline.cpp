@@ -1,0 +1,393 @@
+// The built program run as a separate process, without a display: its
+// exports judged by outside readers against the main window's own drawing,
+// its clamped and refused values, exit statuses and messages.
+#include "app/CliProject.h"
+#include "app/MainWindow.h"
+#include "app/Project.h"
+#include "chart/Chart.h"
+#include "controls/ExeInfo.h"
+#include "plan/PageComposer.h"
+#include "platform/Exceptions.h"
+#include "tests/PlanOracles.h"
+#include "tests/ReadOnlyFolder.h"
+#include "tests/TestFiles.h"
+#include "tst_export_oracles.h"
+
+#include <QDir>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QRegularExpression>
+#include <QTest>
+#include <cmath>
+#include <unistd.h>
+
+namespace {
+
+struct TRun {
+    int Status = -1;
+    QString Out;
+    QString Err;
+};
+
+// The program with DISPLAY, WAYLAND_DISPLAY and QT_QPA_PLATFORM unset.
+TRun RunProgram(const QStringList &args)
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        env.remove(QString::fromLatin1(name));
+    QProcess p;
+    p.setProcessEnvironment(env);
+    p.start(QStringLiteral(TRANCHEL_PROGRAM), args);
+    if (!p.waitForFinished(120000) || p.exitStatus() != QProcess::NormalExit) {
+        p.kill();
+        p.waitForFinished();
+        return {};
+    }
+    return {p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()),
+            QString::fromUtf8(p.readAllStandardError())};
+}
+
+QString Nb(QString text)
+{
+    return text.replace(u'~', u'\u00A0');
+}
+
+// The drawing area as the main window draws it: its own chart, parts and angle set through its project.
+QImage WindowDrawing(int parts, int angle, int size)
+{
+    TfmMain window;
+    window.Project->SetPartsCount(parts);
+    window.Project->SetStartAngle(angle);
+    window.Chart1->resize(size, size);
+    return window.Chart1->ChartCreateBitmap(clWhite, window.Chart1->GetRectangle());
+}
+
+// What ezdxf (Debian's python3-ezdxf, run by the system's python) reads in the template.
+QJsonObject ReadDxf(const QString &path)
+{
+    const char *script = R"(
+import ezdxf, json, math, sys
+doc = ezdxf.readfile(sys.argv[1])
+msp = doc.modelspace()
+print(json.dumps({
+  "errors": len(doc.audit().errors),
+  "radii": [c.dxf.radius for c in msp.query('CIRCLE[layer=="outline"]')],
+  "cuts": [math.degrees(math.atan2(l.dxf.end.y - l.dxf.start.y, l.dxf.end.x - l.dxf.start.x))
+           for l in msp.query('LINE[layer=="cuts"]')],
+}))
+)";
+    return QJsonDocument::fromJson(planoracle::Output("/usr/bin/python3", {"-c", script, path}).value_or(""))
+        .object();
+}
+
+// The template's cut count, first cut's angle and diameter as ezdxf reads them.
+void VerifyDxf(const QString &path, int parts, int angle, double diameter)
+{
+    const QJsonObject dxf = ReadDxf(path);
+    QCOMPARE(dxf["errors"].toInt(-1), 0);
+    QCOMPARE(dxf["radii"].toArray().size(), 1);
+    QCOMPARE(dxf["radii"].toArray()[0].toDouble(), diameter / 2);
+    const QJsonArray cuts = dxf["cuts"].toArray();
+    QCOMPARE(cuts.size(), parts);
+    QVERIFY2(std::fabs(std::remainder(cuts[0].toDouble() - angle, 360.0)) < 0.01,
+             qPrintable(QString::number(cuts[0].toDouble())));
+}
+
+// The side of an EMF's picture: its header's inclusive bounds.
+int EmfSide(const QString &path)
+{
+    const QByteArray emf = ReadFileBytes(path);
+    return emf.size() < 24 ? -1 : oracle::I32(emf, 16) - oracle::I32(emf, 8) + 1;
+}
+
+QStringList Entries(const QString &folder)
+{
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+}
+
+} // namespace
+
+class TestCommandLine : public QObject {
+    Q_OBJECT
+private slots:
+    // Every format, judged by a reader we did not write.
+    void exportEveryFormat_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QStringList>("options");
+        QTest::addColumn<int>("parts");
+        QTest::addColumn<int>("angle");
+        QTest::addColumn<int>("size");
+        QTest::addColumn<double>("diameter"); // mm
+        // The PDF and SVG rows leave the vertical through the centre, where
+        // the diameter is measured, free of cuts.
+        QTest::newRow("bmp, defaults") << "a.bmp" << QStringList{} << 10 << 0 << 317 << 240.0;
+        QTest::newRow("bmp, 7 from 30")
+            << "a.BMP" << QStringList{"--parts", "7", "--angle", "30"} << 7 << 30 << 317 << 240.0;
+        QTest::newRow("png, 12 at 200 px")
+            << "a.png" << QStringList{"--parts", "12", "--size", "200"} << 12 << 0 << 200 << 240.0;
+        QTest::newRow("wmf, 10 from 90")
+            << "a.wmf" << QStringList{"--angle", "90"} << 10 << 90 << 317 << 240.0;
+        QTest::newRow("emf, 36 from 45 at 400 px")
+            << "a.emf" << QStringList{"--parts", "36", "--angle", "45", "--size", "400"} << 36 << 45 << 400
+            << 240.0;
+        QTest::newRow("pdf, 15cm on one page")
+            << "a.pdf" << QStringList{"--diameter", "15cm", "--parts", "7"} << 7 << 0 << 0 << 150.0;
+        QTest::newRow("pdf, 24 cm over tiles") << "a.pdf" << QStringList{} << 10 << 0 << 0 << 240.0;
+        QTest::newRow("svg, 9.5in") << "a.svg" << QStringList{"--diameter", "9.5in", "--parts", "7"} << 7 << 0
+                                    << 0 << 241.3;
+        QTest::newRow("dxf, 240mm, 1000 from 359")
+            << "a.dxf" << QStringList{"--diameter", "240mm", "--parts", "1000", "--angle", "359"} << 1000
+            << 359 << 0 << 240.0;
+    }
+    void exportEveryFormat()
+    {
+        QFETCH(QString, name);
+        QFETCH(QStringList, options);
+        QFETCH(int, parts);
+        QFETCH(int, angle);
+        QFETCH(int, size);
+        QFETCH(double, diameter);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(name);
+        const TRun run = RunProgram(QStringList{"--export", path} + options);
+        QVERIFY2(run.Status == 0, qPrintable(run.Err));
+        QVERIFY2(!run.Err.contains(Nb("tranchel~:")), qPrintable(run.Err));
+        QCOMPARE(Entries(dir.path()), QStringList{name});
+        const QString ext = name.section('.', -1).toLower();
+
+        if (ext == "bmp" || ext == "png") {
+            QVERIFY(oracle::SamePixels(oracle::ReadWithImageMagick(path), WindowDrawing(parts, angle, size)));
+        } else if (ext == "wmf" || ext == "emf") {
+            const QImage window = WindowDrawing(parts, angle, size);
+            const QByteArray bytes = ReadFileBytes(path);
+            const QImage drawn = ext == "emf" ? oracle::RenderEmf(bytes, size, size)
+                                              : oracle::RenderWmf(bytes).scaled(window.size());
+            const double match = oracle::InkMatch(window, drawn);
+            QVERIFY2(match >= 0.99, qPrintable(QString::number(match)));
+        } else if (ext == "pdf") {
+            TPlanSettings settings;
+            settings.Diameter = diameter;
+            const TCuttingPlan plan(settings, parts, angle);
+            const TComposition composition = ComposePages(plan, TPageOptions());
+            const QString info = QString::fromUtf8(planoracle::Output("pdfinfo", {path}).value_or(""));
+            QVERIFY2(info.contains(QString("Pages:%1\n").arg(composition.Pages.size(), 12)),
+                     qPrintable(info));
+            if (composition.Pages.size() == 1) {
+                const QString out = dir.filePath("page");
+                QVERIFY(planoracle::Output("pdftoppm", {"-r", "254", "-png", "-singlefile", path, out}));
+                const QImage page(out + ".png");
+                const QPointF centre = composition.Pages[0].Placed[0].Offset;
+                const double span = planoracle::OuterRunSpan(page, qRound(centre.x() * 10),
+                                                             qRound((centre.y() - diameter / 2 - 5) * 10), 0,
+                                                             1, qRound((diameter + 10) * 10));
+                QVERIFY2(std::fabs(span - diameter * 10) <= 3, qPrintable(QString::number(span)));
+            }
+        } else if (ext == "svg") {
+            const QString png = dir.filePath("svg.png");
+            QVERIFY(planoracle::Output("rsvg-convert",
+                                       {"--dpi-x", "254", "--dpi-y", "254", "-b", "white", "-o", png, path}));
+            const QImage image(png);
+            QVERIFY2(std::abs(image.width() - qRound(diameter * 10 + 5)) <= 1,
+                     qPrintable(QString::number(image.width())));
+            const double span = planoracle::OuterRunSpan(image, image.width() / 2, 0, 0, 1, image.height());
+            QVERIFY2(std::fabs(span - diameter * 10) <= 3, qPrintable(QString::number(span)));
+        } else {
+            VerifyDxf(path, parts, angle, diameter);
+        }
+    }
+
+    // The project's values, then the options'; out of range clamped, junk
+    // refused (status 1), nonsense arguments a usage error (status 2). In
+    // args, %d is the output folder and %p a project of 12 parts from 45°;
+    // in message, ~ is a no-break space. A DXF shows parts, angle and
+    // diameter, an EMF its side.
+    void values_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<int>("parts");
+        QTest::addColumn<int>("angle");
+        QTest::addColumn<double>("diameter");
+        QTest::addColumn<int>("side");
+        const QStringList dxf{"--export", "%d/t.dxf"}, emf{"--export", "%d/t.emf"};
+        const auto row = [](const char *name, const QStringList &args, int status, const QString &message,
+                            int parts = 0, int angle = 0, double diameter = 0, int side = 0) {
+            QTest::newRow(name) << args << status << Nb(message) << parts << angle << diameter << side;
+        };
+        row("project's values", dxf + QStringList{"--project", "%p"}, 0, "", 12, 45, 240);
+        row("options over the project's",
+            dxf + QStringList{"--project", "%p", "--parts", "6", "--angle", "10"}, 0, "", 6, 10, 240);
+        row("parts 0 -> 1", dxf + QStringList{"--parts", "0"}, 0, "", 1, 0, 240);
+        row("parts -3 -> 1", dxf + QStringList{"--parts=-3"}, 0, "", 1, 0, 240);
+        row("parts 5000 -> 1000", dxf + QStringList{"--parts", "5000"}, 0, "", 1000, 0, 240);
+        row("parts beyond 32 bits -> 1000", dxf + QStringList{"--parts", "99999999999"}, 0, "", 1000, 0, 240);
+        row("angle 400 -> 359", dxf + QStringList{"--angle", "400"}, 0, "", 10, 359, 240);
+        row("angle -20 -> 0", dxf + QStringList{"--angle=-20"}, 0, "", 10, 0, 240);
+        row("diameter 30 is cm", dxf + QStringList{"--diameter", "30"}, 0, "", 10, 0, 300);
+        row("diameter 5mm -> 10 mm", dxf + QStringList{"--diameter", "5mm"}, 0, "", 10, 0, 10);
+        row("diameter 9,5 in", dxf + QStringList{"--diameter", "9,5 in"}, 0, "", 10, 0, 241.3);
+        row("diameter 50 m -> 2000 mm", dxf + QStringList{"--diameter", "5000cm"}, 0, "", 10, 0, 2000);
+        row("size 5 -> 16", emf + QStringList{"--size", "5"}, 0, "", 0, 0, 0, 16);
+        row("size 99999 -> 8000", emf + QStringList{"--size", "99999"}, 0, "", 0, 0, 0, 8000);
+
+        row("parts abc", dxf + QStringList{"--parts", "abc"}, 1,
+            "Valeur refusée pour --parts~: «~abc~» n'est pas un nombre entier.");
+        row("angle 1.5", dxf + QStringList{"--angle", "1.5"}, 1,
+            "Valeur refusée pour --angle~: «~1.5~» n'est pas un nombre entier.");
+        row("size 12px", emf + QStringList{"--size", "12px"}, 1,
+            "Valeur refusée pour --size~: «~12px~» n'est pas un nombre entier.");
+        row("size empty", emf + QStringList{"--size", ""}, 1,
+            "Valeur refusée pour --size~: «~~» n'est pas un nombre entier.");
+        row("diameter grand", dxf + QStringList{"--diameter", "grand"}, 1,
+            "Valeur refusée pour --diameter~: Longueur non reconnue~: «~grand~». Exemples~: 24 cm, 240 mm, "
+            "9,5 in.");
+        row("missing project", dxf + QStringList{"--project", "%d/absent.dat"}, 1,
+            "Impossible d'ouvrir le projet «~%d/absent.dat~»~: fichier introuvable.");
+        row("project is a folder", dxf + QStringList{"--project", "%d"}, 1,
+            "Impossible d'ouvrir le projet «~%d~»~: ce n'est pas un fichier ordinaire.");
+        row("no display for the window", {}, 1,
+            "aucun écran pour ouvrir la fenêtre (ni DISPLAY ni WAYLAND_DISPLAY)~; --export écrit une image "
+            "sans "
+            "écran.");
+
+        const QString help = "\nVoir «~tranchel --help~».";
+        row("unknown option", {"--bogus"}, 2, "Option inconnue~: «~bogus~»." + help);
+        row("export without file", {"--export"}, 2, "Valeur manquante après «~--export~»." + help);
+        row("export to an empty name", {"--export", ""}, 2, "--export demande un nom de fichier." + help);
+        row("unknown extension", {"--export", "%d/t.jpg"}, 2,
+            "Format inconnu pour «~%d/t.jpg~»~; les extensions possibles sont .bmp, .png, .wmf, .emf, .pdf, "
+            ".svg, .dxf." +
+                help);
+        row("no extension", {"--export", "%d/t"}, 2,
+            "Format inconnu pour «~%d/t~»~; les extensions possibles sont .bmp, .png, .wmf, .emf, .pdf, "
+            ".svg, "
+            ".dxf." +
+                help);
+        row("value of a switch", {"--version=2"}, 2, "Valeur inattendue après «~--version~»." + help);
+        row("parts without export", {"--parts", "5"}, 2,
+            "L'option --parts ne s'emploie qu'avec --export." + help);
+        row("two projects", {"a.dat", "b.dat"}, 2,
+            "Un seul projet à la fois~: «~b.dat~» est en trop." + help);
+        row("project argument with export", dxf + QStringList{"a.dat"}, 2,
+            "«~a.dat~» est en trop~: le projet d'un export se donne par --project." + help);
+    }
+    void values()
+    {
+        QFETCH(QStringList, args);
+        QFETCH(int, status);
+        QFETCH(QString, message);
+        QFETCH(int, parts);
+        QFETCH(int, angle);
+        QFETCH(double, diameter);
+        QFETCH(int, side);
+        QTemporaryDir out, projects;
+        const QString project = projects.filePath("gateau.dat");
+        WriteFileBytes(project, "[CircleValues]\nPartsCount=12\nRotationAngle=45\n");
+        args.replaceInStrings("%d", out.path()).replaceInStrings("%p", project);
+        message.replace("%d", out.path());
+
+        const TRun run = RunProgram(args);
+        QCOMPARE(run.Status, status);
+        if (status != 0) {
+            QVERIFY2(run.Err.contains(Nb("tranchel~: ") + message + "\n"), qPrintable(run.Err));
+            QCOMPARE(Entries(out.path()), QStringList());
+        } else if (side) {
+            QCOMPARE(EmfSide(out.filePath("t.emf")), side);
+        } else {
+            VerifyDxf(out.filePath("t.dxf"), parts, angle, diameter);
+        }
+    }
+
+    // A folder without write permission: status 1, the writer's message, nothing left behind.
+    void readOnlyFolder_data()
+    {
+        QTest::addColumn<QString>("name");
+        for (const char *name : {"a.bmp", "a.png", "a.wmf", "a.emf", "a.pdf", "a.svg", "a.dxf"})
+            QTest::newRow(name) << name;
+    }
+    void readOnlyFolder()
+    {
+        QFETCH(QString, name);
+        if (geteuid() == 0)
+            QSKIP("root writes into any folder");
+        const TReadOnlyFolder folder;
+        QVERIFY(folder.IsReady());
+        const QString path = folder.FilePath(name);
+        const TRun run = RunProgram({"--export", path});
+        QCOMPARE(run.Status, 1);
+        QVERIFY2(run.Err.contains(
+                     Nb("tranchel~: Impossible de créer le fichier \"%1\". Permission refusée.\n").arg(path)),
+                 qPrintable(run.Err));
+        QVERIFY(folder.IsEmpty());
+    }
+
+    void helpAndVersion_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<QString>("output"); // a regular expression matching all of standard output
+        const QString fileVersion = TExeInfo(QStringLiteral(TRANCHEL_PROGRAM)).FileVersion();
+        QVERIFY2(QRegularExpression("^\\d+(\\.\\d+){3}$").match(fileVersion).hasMatch(),
+                 qPrintable(fileVersion));
+        const QString version = QRegularExpression::escape("tranchel " + fileVersion + "\n");
+        QTest::newRow("--version") << QStringList{"--version"} << version;
+        QTest::newRow("-v") << QStringList{"-v"} << version;
+        const QString help =
+            Nb("Utilisation~: tranchel \\[options\\] \\[PROJET\\]\n.*"
+               "  -h, --help .*  -v, --version .*  --export <FICHIER> .*  --project <PROJET> "
+               ".*  --parts <N> .*  --angle <A> .*  --size <PIXELS> .*"
+               "  --diameter <LONGUEUR> .*État de sortie~: 0 .*");
+        QTest::newRow("--help") << QStringList{"--help"} << help;
+        QTest::newRow("-h before other options") << QStringList{"-h", "--export", "x.bmp"} << help;
+    }
+    void helpAndVersion()
+    {
+        QFETCH(QStringList, args);
+        QFETCH(QString, output);
+        const TRun run = RunProgram(args);
+        QCOMPARE(run.Status, 0);
+        const QRegularExpression expected(QRegularExpression::anchoredPattern(output),
+                                          QRegularExpression::DotMatchesEverythingOption);
+        QVERIFY2(expected.match(run.Out).hasMatch(), qPrintable(run.Out));
+    }
+
+    // The project named on the command line, as the window opens it: a file
+    // that cannot be read leaves the values as they were and says why.
+    void loadProjectFile_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<int>("parts");
+        QTest::newRow("project") << "gateau.dat"
+                                 << "" << 12;
+        QTest::newRow("missing") << "absent.dat"
+                                 << "Impossible d'ouvrir le projet «~%1~»~: fichier introuvable." << 10;
+        QTest::newRow("folder") << ""
+                                << "Impossible d'ouvrir le projet «~%1~»~: ce n'est pas un fichier ordinaire."
+                                << 10;
+    }
+    void loadProjectFile()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, message);
+        QFETCH(int, parts);
+        QTemporaryDir dir;
+        WriteFileBytes(dir.filePath("gateau.dat"), "[CircleValues]\nPartsCount=12\n");
+        const QString path = name.isEmpty() ? dir.path() : dir.filePath(name);
+        TProject project;
+        QString thrown;
+        try {
+            LoadProjectFile(project, path);
+        } catch (const Exception &e) {
+            thrown = e.Message();
+        }
+        QCOMPARE(thrown, message.isEmpty() ? QString() : Nb(message).arg(path));
+        QCOMPARE(project.PartsCount(), parts);
+        QCOMPARE(project.FileName(), message.isEmpty() ? path : QString());
+    }
+};
+
+QTEST_MAIN(TestCommandLine)
+#include "tst_commandline.moc"
