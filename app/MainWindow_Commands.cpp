@@ -4,7 +4,7 @@
 #include "app/AboutWindow.h"
 #include "app/Project.h"
 #include "app/Strings.h"
-#include "chart/Chart.h"
+#include "chart/ChartEngine.h"
 #include "platform/Exceptions.h"
 #include "platform/FileDialog.h"
 #include "platform/MessageBoxes.h"
@@ -74,7 +74,7 @@ void TfmMain::ActEditCopyAsBitmapExecute()
 
 void TfmMain::ActEditCopyAsMetafileExecute()
 {
-    Chart1->CopyToClipboardMetafile(true);
+    Chart1->CopyToClipboardMetafile();
 }
 
 void TfmMain::ActAppExitExecute()
@@ -89,7 +89,7 @@ void TfmMain::ActAppReadmeExecute()
 
 void TfmMain::OpenDocument(const QString &FileName)
 {
-    ShellOpenFile(FileName, QString(), QString(), 1);
+    ShellOpenFile(FileName);
 }
 
 void TfmMain::ActAppAboutExecute()
