@@ -122,10 +122,10 @@ struct TButtonAppearance {
 // Everything the styled menu looks like. Each setter stores the value and
 // emits Changed only when it differs, so a menu re-measures and repaints once
 // per real change.
-class TCustomMenuStyler : public QObject {
+class TMenuStyler : public QObject {
     Q_OBJECT
 public:
-    explicit TCustomMenuStyler(QObject *owner = nullptr);
+    explicit TMenuStyler(QObject *owner = nullptr);
 
     const QFont &Font() const { return FFont; }
     void SetFont(const QFont &value);
@@ -184,12 +184,6 @@ private:
     TButtonAppearance FButtonAppearance;
 };
 
-class TMenuStyler : public TCustomMenuStyler {
-    Q_OBJECT
-public:
-    using TCustomMenuStyler::TCustomMenuStyler;
-};
-
 class TMenuStyle;
 
 // The main window's menu bar and its drop-downs drawn in a styler's look
@@ -210,12 +204,12 @@ public:
     // The styler assigned by the user (none by default). Assigning one frees
     // the internal styler; assigning none, or the assigned styler's
     // destruction, creates a new internal one.
-    TCustomMenuStyler *MenuStyler() const { return FMenuStyler; }
-    void SetMenuStyler(TCustomMenuStyler *styler);
+    TMenuStyler *MenuStyler() const { return FMenuStyler; }
+    void SetMenuStyler(TMenuStyler *styler);
     // The internal styler "InternalMenuStyler", or nullptr while a user's is in use.
     TMenuStyler *InternalMenuStyler() const { return FInternalMenuStyler; }
     // The styler whose look is drawn: the user's, else the internal one. Never null.
-    TCustomMenuStyler *CurrentMenuStyler() const;
+    TMenuStyler *CurrentMenuStyler() const;
 
     // Nested; while the count is above 0 no item is drawn. The outermost
     // EndUpdate re-attaches every menu and redraws the bar and open drop-downs.
@@ -250,7 +244,7 @@ private:
     void Refresh();
 
     QPointer<QMenuBar> FMenuBar;
-    QPointer<TCustomMenuStyler> FMenuStyler;
+    QPointer<TMenuStyler> FMenuStyler;
     TMenuStyler *FInternalMenuStyler = nullptr;
     TMenuStyle *FStyle = nullptr;
     QList<QPointer<QWidget>> FStyledWidgets;
