@@ -22,7 +22,7 @@ void TStaticPanel::SetAlignment(Qt::Alignment alignment)
     update();
 }
 
-void TStaticPanel::SetLayout(TTextLayout layout)
+void TStaticPanel::SetTextLayout(TTextLayout layout)
 {
     FLayout = layout;
     update();

@@ -69,8 +69,7 @@ enum class TRootState { Normal, Hot, Open };
 // bar is the menu bar's rectangle, over which the bar's ramp runs.
 void PaintRootItem(QPainter &painter, const TMenuStyler &styler, const QRect &rect, const QRect &bar,
                    const QString &caption, TRootState state, bool hasDropDown, bool enabled);
-void PaintMenuBarArea(QPainter &painter, const TMenuStyler &styler, const QRect &rect,
-                      const QRect &bar);
+void PaintMenuBarArea(QPainter &painter, const TMenuStyler &styler, const QRect &rect, const QRect &bar);
 
 // The drop-down's two-pixel frame around rect; gap (may be empty) is the
 // range of columns of the top border left open towards the root item.

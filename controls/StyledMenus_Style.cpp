@@ -176,8 +176,8 @@ void TMenuStyle::drawControl(ControlElement element, const QStyleOption *option,
                                  : item->state & State_Sunken ? TRootState::Open
                                                               : TRootState::Hot;
         const QAction *action = ActionAt(widget, item->rect);
-        PaintRootItem(*painter, styler, item->rect, bar, DisplayCaption(item->text, widget, action),
-                      state, action && action->menu(), item->state & State_Enabled);
+        PaintRootItem(*painter, styler, item->rect, bar, DisplayCaption(item->text, widget, action), state,
+                      action && action->menu(), item->state & State_Enabled);
         break;
     }
     case CE_MenuBarEmptyArea:

@@ -118,7 +118,7 @@ private slots:
         QFETCH(int, value);
         Parts->setText(text);
         QCOMPARE(Parts->Value(), value);
-        QCOMPARE(Parts->Text(), text);
+        QCOMPARE(Parts->text(), text);
     }
 
     void writing_data()
@@ -144,14 +144,14 @@ private slots:
         Parts->SetMinValue(minValue);
         Parts->SetMaxValue(maxValue);
         Parts->SetValue(written);
-        QCOMPARE(Parts->Text(), text);
+        QCOMPARE(Parts->text(), text);
         QCOMPARE(Changes, 1);
     }
 
     void boundsDoNotRewriteText()
     {
         Parts->SetMaxValue(5);
-        QCOMPARE(Parts->Text(), QStringLiteral("10"));
+        QCOMPARE(Parts->text(), QStringLiteral("10"));
         QCOMPARE(Changes, 0);
     }
 
@@ -278,7 +278,7 @@ private slots:
                 QTest::keyClick(Parts, keys.value(arg));
             }
         }
-        QCOMPARE(Parts->Text(), text);
+        QCOMPARE(Parts->text(), text);
         QCOMPARE(Changes, changes);
         QCOMPARE(Beeps, beeps);
     }
@@ -312,7 +312,7 @@ private slots:
         QFETCH(int, value);
         Prepare(QStringLiteral("10"), 0, 0);
         TypeText(Parts, typed);
-        QCOMPARE(Parts->Text(), entered ? typed + "10" : QStringLiteral("10"));
+        QCOMPARE(Parts->text(), entered ? typed + "10" : QStringLiteral("10"));
         QCOMPARE(Beeps, beeps);
         QCOMPARE(Changes, entered ? 1 : 0);
         QCOMPARE(Parts->Value(), value);
@@ -378,7 +378,7 @@ private slots:
         } else {
             QTest::keyClick(Parts, how == QLatin1String("Up") ? Qt::Key_Up : Qt::Key_Down);
         }
-        QCOMPARE(Parts->Text(), text);
+        QCOMPARE(Parts->text(), text);
         const int actualStart = Parts->hasSelectedText() ? Parts->selectionStart() : Parts->cursorPosition();
         QCOMPARE(actualStart, newStart);
         QCOMPARE(int(Parts->selectedText().size()), newLength);
@@ -392,14 +392,14 @@ private slots:
         QTest::keyClick(Parts, Qt::Key_Down);
         QTest::mouseClick(Parts->Buttons()->DownButton(), Qt::LeftButton, {},
                           Centre(Parts->Buttons()->DownButton()));
-        QCOMPARE(Parts->Text(), QStringLiteral("998"));
+        QCOMPARE(Parts->text(), QStringLiteral("998"));
         QCOMPARE(UpClicks, 1);
         QCOMPARE(DownClicks, 2);
     }
 
     void readOnlyStepsOnlyBeep()
     {
-        Parts->SetReadOnly(true);
+        Parts->SetUserReadOnly(true);
         Prepare(QStringLiteral("10"), 0, 0);
         QTest::keyClick(Parts, Qt::Key_Up);
         QTest::mouseClick(Parts->Buttons()->DownButton(), Qt::LeftButton, {},
@@ -408,7 +408,7 @@ private slots:
         TypeText(Parts, QStringLiteral("5"));
         QApplication::clipboard()->setText(QStringLiteral("42"));
         QTest::keyClick(Parts, Qt::Key_V, Qt::ControlModifier);
-        QCOMPARE(Parts->Text(), QStringLiteral("10"));
+        QCOMPARE(Parts->text(), QStringLiteral("10"));
         QCOMPARE(Beeps, 3);
         QCOMPARE(Changes, 0);
         QCOMPARE(UpClicks, 1);
@@ -442,10 +442,10 @@ private slots:
         Parts->SetMaxValue(0);
         Prepare(QStringLiteral("10"), 1, 0);
         TypeText(Parts, QStringLiteral("-"));
-        QCOMPARE(Parts->Text(), QStringLiteral("-10"));
+        QCOMPARE(Parts->text(), QStringLiteral("-10"));
         QCOMPARE(Parts->cursorPosition(), 2);
         TypeText(Parts, QStringLiteral("-"));
-        QCOMPARE(Parts->Text(), QStringLiteral("10"));
+        QCOMPARE(Parts->text(), QStringLiteral("10"));
         QCOMPARE(Parts->cursorPosition(), 1);
         QCOMPARE(Changes, 2);
         QCOMPARE(Beeps, 0);
@@ -457,7 +457,7 @@ private slots:
         Prepare(QStringLiteral("10"), 0, 0);
         QTest::keyClick(Parts, Qt::Key_Return);
         QVERIFY(Window->Angle->hasFocus());
-        QCOMPARE(Parts->Text(), QStringLiteral("10"));
+        QCOMPARE(Parts->text(), QStringLiteral("10"));
     }
 
     void emptyIsClampedWhenNullIsNotAllowed()
@@ -465,7 +465,7 @@ private slots:
         Parts->SetAllowNullValue(false);
         Prepare(QString(), 0, 0);
         QTest::keyClick(Parts, Qt::Key_Tab);
-        QCOMPARE(Parts->Text(), QStringLiteral("1"));
+        QCOMPARE(Parts->text(), QStringLiteral("1"));
         QCOMPARE(Changes, 1);
     }
 
@@ -476,11 +476,11 @@ private slots:
         TypeText(Parts, QStringLiteral("5"));
         QTest::keyClick(Parts, Qt::Key_Backspace);
         QTest::keyClick(Parts, Qt::Key_Delete);
-        QCOMPARE(Parts->Text(), QStringLiteral("10"));
+        QCOMPARE(Parts->text(), QStringLiteral("10"));
         Parts->SetValue(20);
         QCOMPARE(Parts->selectedText(), QStringLiteral("20"));
         QTest::keyClick(Parts, Qt::Key_Up);
-        QCOMPARE(Parts->Text(), QStringLiteral("21"));
+        QCOMPARE(Parts->text(), QStringLiteral("21"));
         QCOMPARE(Beeps, 0);
     }
 
@@ -503,13 +503,13 @@ private slots:
         connect(&field, &TSpinEdit::Change, this, [&] { ++changes; });
         QVERIFY(field.IsLoading());
         field.SetValue(5000); // bounds come later in the description
-        QCOMPARE(field.Text(), QStringLiteral("5000"));
+        QCOMPARE(field.text(), QStringLiteral("5000"));
         field.SetMaxValue(1000);
         field.SetMinValue(1);
         QCOMPARE(field.ClampValue(5000), 5000);
         field.Loaded();
         QVERIFY(!field.IsLoading());
-        QCOMPARE(field.Text(), QStringLiteral("1000"));
+        QCOMPARE(field.text(), QStringLiteral("1000"));
         QCOMPARE(changes, 0);
         field.SetValue(3);
         QCOMPARE(changes, 1);
@@ -538,7 +538,7 @@ private slots:
         QWidget *up = Parts->Buttons()->UpButton();
         QTest::mouseClick(up, Qt::LeftButton, {}, Centre(up));
         QVERIFY(Parts->hasFocus());
-        QCOMPARE(Parts->Text(), QStringLiteral("11"));
+        QCOMPARE(Parts->text(), QStringLiteral("11"));
         QCOMPARE(Parts->selectedText(), QStringLiteral("11"));
     }
 
@@ -549,7 +549,7 @@ private slots:
         QCOMPARE(UpClicks, 0);
         QTest::mouseRelease(up, Qt::LeftButton, {}, Centre(up));
         QCOMPARE(UpClicks, 1);
-        QCOMPARE(Parts->Text(), QStringLiteral("11"));
+        QCOMPARE(Parts->text(), QStringLiteral("11"));
     }
 
     // Held 650 ms: repeats at 400, 500 and 600 ms and one step on release, 4
