@@ -20,11 +20,9 @@ public:
     TColor Color() const { return FColor; }
     void SetColor(TColor value) { Set(FColor, value); }
     int Width() const { return FWidth; }
-    void SetWidth(int value) { Set(FWidth, value); }
     TPenStyle Style() const { return FStyle; }
     void SetStyle(TPenStyle value) { Set(FStyle, value); }
     bool Visible() const { return FVisible; }
-    void SetVisible(bool value) { Set(FVisible, value); }
 
     // Copies every setting (not the owner's notification), notifying once.
     void Assign(const TChartPen &source);

@@ -172,11 +172,6 @@ void TChartSeries::CalcDepthRange()
     FMiddleZ = (FStartZ + FEndZ) / 2;
 }
 
-void TChartSeries::SetDepth(int value)
-{
-    SetProperty(FDepth, value);
-}
-
 void TChartSeries::EmptyValueLists()
 {
     FX.ClearValues();

@@ -41,9 +41,7 @@ public:
     TChartListOrder Order() const { return FOrder; }
     void SetOrder(TChartListOrder value) { FOrder = value; }
     bool DateTime() const { return FDateTime; }
-    void SetDateTime(bool value) { FDateTime = value; }
     const QString &ValueSource() const { return FValueSource; }
-    void SetValueSource(const QString &value) { FValueSource = value; }
     TChartSeries *Owner() const { return FOwner; }
 
     double MaxValue();
@@ -164,7 +162,6 @@ public:
     int FirstValueIndex() const { return FFirstVisibleIndex; }
     int LastValueIndex() const { return FLastVisibleIndex; }
     int Depth() const { return FDepth; }
-    void SetDepth(int value);
     int StartZ() const { return FStartZ; }
     int MiddleZ() const { return FMiddleZ; }
     int EndZ() const { return FEndZ; }

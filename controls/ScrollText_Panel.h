@@ -21,12 +21,10 @@ public:
     Qt::Alignment Alignment() const { return FAlignment; }
     void SetAlignment(Qt::Alignment alignment);
     TTextLayout TextLayout() const { return FLayout; }
-    void SetTextLayout(TTextLayout layout);
     bool WordWrap() const { return FWordWrap; }
     void SetWordWrap(bool wrap);
     // Pixels added to the left of left-aligned text (x) and above top-laid-out text (y).
     QPoint TextMargins() const { return FTextMargins; }
-    void SetTextMargins(const QPoint &margins);
     QColor TextColor() const { return FTextColor; }
     void SetTextColor(const QColor &color);
 

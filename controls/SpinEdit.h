@@ -55,9 +55,7 @@ public:
 
     // Step of the buttons and the Up/Down keys (1), and of Page Up/Page Down (10).
     int Increment() const { return FIncrement; }
-    void SetIncrement(int value) { FIncrement = value; }
     int IncrementPage() const { return FIncrementPage; }
-    void SetIncrementPage(int value) { FIncrementPage = value; }
 
     // A read-only field keeps its text; its steps only beep.
     bool UserReadOnly() const { return FReadOnly; }
@@ -79,7 +77,6 @@ public:
     void SetAutoSelect(bool value) { FAutoSelect = value; }
     // The height follows the font (at Loaded and on every font change).
     bool AutoSize() const { return FAutoSize; }
-    void SetAutoSize(bool value) { FAutoSize = value; }
 
     // Value + Increment (up) or - Increment (down), clamped, with the
     // selection kept as the step rules say; a read-only field beeps instead.

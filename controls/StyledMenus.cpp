@@ -73,61 +73,9 @@ template <class T> void TMenuStyler::Assign(T &field, const T &value)
     emit Changed();
 }
 
-void TMenuStyler::SetFont(const QFont &value)
-{
-    Assign(FFont, value);
-}
-void TMenuStyler::SetUseSystemFont(bool value)
-{
-    Assign(FUseSystemFont, value);
-}
-void TMenuStyler::SetNotesFont(const QFont &value)
-{
-    Assign(FNotesFont, value);
-}
-void TMenuStyler::SetNotesFontColor(TColor value)
-{
-    Assign(FNotesFontColor, value);
-}
-void TMenuStyler::SetMenuBorderColor(TColor value)
-{
-    Assign(FMenuBorderColor, value);
-}
-void TMenuStyler::SetAntiAlias(TAntiAlias value)
-{
-    Assign(FAntiAlias, value);
-}
-void TMenuStyler::SetBackground(const TBackground &value)
-{
-    Assign(FBackground, value);
-}
 void TMenuStyler::SetIconBar(const TIconBar &value)
 {
     Assign(FIconBar, value);
-}
-void TMenuStyler::SetSelectedItem(const TSelectedItem &value)
-{
-    Assign(FSelectedItem, value);
-}
-void TMenuStyler::SetRootItem(const TRootItem &value)
-{
-    Assign(FRootItem, value);
-}
-void TMenuStyler::SetSeparator(const TSeparator &value)
-{
-    Assign(FSeparator, value);
-}
-void TMenuStyler::SetSideBar(const TSideBar &value)
-{
-    Assign(FSideBar, value);
-}
-void TMenuStyler::SetGlyphs(const TMenuGlyphs &value)
-{
-    Assign(FGlyphs, value);
-}
-void TMenuStyler::SetButtonAppearance(const TButtonAppearance &value)
-{
-    Assign(FButtonAppearance, value);
 }
 
 QFont TMenuStyler::ItemFont() const
@@ -228,14 +176,6 @@ void TStyledMainMenu::EndUpdate()
     if (FUpdateRef == 0 || --FUpdateRef > 0)
         return;
     Loaded();
-    StylerChanged();
-}
-
-void TStyledMainMenu::SetShowNotes(bool value)
-{
-    if (FShowNotes == value)
-        return;
-    FShowNotes = value;
     StylerChanged();
 }
 

@@ -128,33 +128,20 @@ public:
     explicit TMenuStyler(QObject *owner = nullptr);
 
     const QFont &Font() const { return FFont; }
-    void SetFont(const QFont &value);
     bool UseSystemFont() const { return FUseSystemFont; }
-    void SetUseSystemFont(bool value);
     const QFont &NotesFont() const { return FNotesFont; }
-    void SetNotesFont(const QFont &value);
     TColor NotesFontColor() const { return FNotesFontColor; }
-    void SetNotesFontColor(TColor value);
     TColor MenuBorderColor() const { return FMenuBorderColor; }
-    void SetMenuBorderColor(TColor value);
     TAntiAlias AntiAlias() const { return FAntiAlias; }
-    void SetAntiAlias(TAntiAlias value);
     const TBackground &Background() const { return FBackground; }
-    void SetBackground(const TBackground &value);
     const TIconBar &IconBar() const { return FIconBar; }
     void SetIconBar(const TIconBar &value);
     const TSelectedItem &SelectedItem() const { return FSelectedItem; }
-    void SetSelectedItem(const TSelectedItem &value);
     const TRootItem &RootItem() const { return FRootItem; }
-    void SetRootItem(const TRootItem &value);
     const TSeparator &Separator() const { return FSeparator; }
-    void SetSeparator(const TSeparator &value);
     const TSideBar &SideBar() const { return FSideBar; }
-    void SetSideBar(const TSideBar &value);
     const TMenuGlyphs &Glyphs() const { return FGlyphs; }
-    void SetGlyphs(const TMenuGlyphs &value);
     const TButtonAppearance &ButtonAppearance() const { return FButtonAppearance; }
-    void SetButtonAppearance(const TButtonAppearance &value);
 
     // The font of drop-down items and root items: the platform's menu font
     // while UseSystemFont is set, otherwise Font.
@@ -218,11 +205,9 @@ public:
     bool Updating() const { return FUpdateRef > 0; }
 
     int Opacity() const { return FOpacity; }
-    void SetOpacity(int value) { FOpacity = value; }
     // A caption's part after "\n" is a note line; notes are not drawn by this
     // menu, the caption is shown up to the "\n" while this is set.
     bool ShowNotes() const { return FShowNotes; }
-    void SetShowNotes(bool value);
 
     // "2.5.3.1"; the setter ignores its value.
     static QString Version() { return QStringLiteral("2.5.3.1"); }
