@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QLabel>
+#include <QLocale>
 #include <QTest>
 #include <memory>
 
@@ -78,6 +79,8 @@ private:
 private slots:
     void initTestCase()
     {
+        // The separator rows name the separators of this locale.
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
         SetBeepHandler([this] { ++Beeps; });
     }
     void cleanupTestCase() { SetBeepHandler({}); }
@@ -316,6 +319,32 @@ private slots:
         QCOMPARE(Beeps, beeps);
         QCOMPARE(Changes, entered ? 1 : 0);
         QCOMPARE(Parts->Value(), value);
+    }
+
+    // The locale's separators are refused even where the number check alone
+    // would take them: Swedish dates are written with "-".
+    void localeSeparators_data()
+    {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("accepted");
+        const QLocale us(QLocale::English, QLocale::UnitedStates);
+        const QLocale sweden(QLocale::Swedish, QLocale::Sweden);
+        QTest::newRow("US decimal point") << us << "." << false;
+        QTest::newRow("US date separator") << us << "/" << false;
+        QTest::newRow("US minus sign") << us << "-" << true;
+        QTest::newRow("Swedish date separator") << sweden << "-" << false;
+        QTest::newRow("Swedish plus sign") << sweden << "+" << true;
+    }
+    void localeSeparators()
+    {
+        QFETCH(QLocale, locale);
+        QFETCH(QString, typed);
+        QFETCH(bool, accepted);
+        QLocale::setDefault(locale);
+        const bool result = Parts->AcceptsChar(typed.toUcs4().front());
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        QCOMPARE(result, accepted);
     }
 
     void acceptsCharForTheIntegerKind()
@@ -594,21 +623,30 @@ private slots:
         QCOMPARE(UpClicks, repeated); // released off the button: no last step
     }
 
+    // Heights that follow the installed fonts are checked as relations: the
+    // designed field holds its font, the label holds its caption.
     void layoutOfTheMainWindowFields()
     {
-        QCOMPARE(QFontMetrics(Parts->font()).height(), 13);
-        QCOMPARE(Parts->MinEditHeight(), 22);
+        QVERIFY(QFontMetrics(Parts->font()).height() + 4 <= Parts->MinEditHeight());
+        QVERIFY(Parts->MinEditHeight() <= 22);
         QCOMPARE(Parts->geometry(), QRect(16, 6, 65, 22));
         TSpinButtonPair *pair = Parts->Buttons();
         // Inside the 2-pixel sunken border: client position (46, 0).
         QCOMPARE(pair->geometry(), QRect(48, 2, 15, 17));
         QCOMPARE(pair->UpButton()->geometry(), QRect(0, 0, 15, 9));
         QCOMPARE(pair->DownButton()->geometry(), QRect(0, 9, 15, 9));
-        QCOMPARE(Parts->EditLabel()->pos(), QPoint(86, 10));
-        QCOMPARE(Window->Angle->EditLabel()->pos(), QPoint(86, 38));
-        QCOMPARE(Parts->EditLabel()->height(), 13);
         QCOMPARE(Parts->LabelCaption(), QStringLiteral("Nombre de parts"));
         QCOMPARE(Parts->EditLabel()->font().pixelSize(), 11);
+        for (TSpinEdit *field : {Parts, Window->Angle}) {
+            const QLabel *label = field->EditLabel();
+            const QFontMetrics metrics(label->font());
+            QCOMPARE(label->x(), 86);
+            QVERIFY(label->height() >= metrics.height());
+            QVERIFY(label->height() <= field->height());
+            QVERIFY(label->width() >= metrics.horizontalAdvance(field->LabelCaption()));
+            // Centred on the field, to the pixel.
+            QVERIFY(qAbs(2 * label->y() + label->height() - (2 * field->y() + field->height())) <= 1);
+        }
     }
 
     void tooLowIsRaisedToTheMinimumHeight()
