@@ -6,7 +6,7 @@
 #include "app/CommandLine.h"
 #include "app/PieCharts.h"
 #include "app/Project.h"
-#include "chart/Chart.h"
+#include "chart/ChartEngine.h"
 #include "chart/Series.h"
 #include "plan/Length.h"
 #include "plan/PlanExport.h"

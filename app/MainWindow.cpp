@@ -4,7 +4,7 @@
 #include "app/Project.h"
 #include "app/Strings.h"
 #include "app/WindowSizePrefs.h"
-#include "chart/Chart.h"
+#include "chart/ChartEngine.h"
 #include "chart/Series.h"
 #include "controls/SpinEdit.h"
 #include "controls/StyledMenus.h"

@@ -5,7 +5,7 @@
 #include "app/ExportNames.h"
 #include "app/Project.h"
 #include "app/Strings.h"
-#include "chart/Chart.h"
+#include "chart/ChartEngine.h"
 #include "platform/ErrorBox.h"
 #include "platform/Exceptions.h"
 #include "platform/FileDialog.h"
@@ -118,7 +118,7 @@ void TfmMain::ActEditCopyAsBitmapExecute()
 
 void TfmMain::ActEditCopyAsMetafileExecute()
 {
-    Chart1->CopyToClipboardMetafile(true);
+    Chart1->CopyToClipboardMetafile();
 }
 
 void TfmMain::ActAppExitExecute()
@@ -136,7 +136,7 @@ void TfmMain::ActAppReadmeExecute()
 
 void TfmMain::OpenDocument(const QString &FileName)
 {
-    ShellOpenFile(FileName, QString(), QString(), 1);
+    ShellOpenFile(FileName);
 }
 
 void TfmMain::ActAppAboutExecute()

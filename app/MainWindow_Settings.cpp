@@ -2,7 +2,7 @@
 #include "app/MainWindow.h"
 
 #include "app/Project.h"
-#include "chart/Chart.h"
+#include "chart/ChartEngine.h"
 #include "chart/Series.h"
 #include "controls/SpinEdit.h"
 

@@ -5,12 +5,11 @@
 class TChart;
 class TPieSeries;
 
-// The look of the program's two charts: a flat pie with 4-pixel margins and
-// nothing around it (no bevel, shadow, axes, walls, legend, title, zoom or
-// panning). color is the chart's background: clWhite for the drawing area,
-// clNone for the preview, which also hides its back wall and frame.
+// The look of the program's two charts: a pie with 4-pixel margins left and
+// right and no bevel. color is the chart's background: clWhite for the drawing
+// area, clNone for the preview.
 void SetUpPieChart(TChart &chart, TColor color);
 
-// A pie series as the charts show it: no marks, shadow or legend entry,
-// series colour white; with colorEachPoint its slices take palette colours.
+// A pie series as the charts show it: series colour white; with
+// colorEachPoint its slices take palette colours.
 void SetUpPieSeries(TPieSeries &series, bool colorEachPoint);

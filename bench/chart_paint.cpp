@@ -3,7 +3,7 @@
 // drawing area (background, pipeline, block copy) with N slices.
 #include "app/PieCharts.h"
 #include "bench/QtBenchmarkMain.h"
-#include "chart/Chart.h"
+#include "chart/ChartEngine.h"
 #include "chart/Series.h"
 
 #include <QImage>

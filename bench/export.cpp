@@ -5,7 +5,7 @@
 // twice that paint). The counter "bytes" is the size of the file written.
 #include "app/PieCharts.h"
 #include "bench/QtBenchmarkMain.h"
-#include "chart/Chart.h"
+#include "chart/ChartEngine.h"
 #include "chart/Series.h"
 
 #include <QFileInfo>

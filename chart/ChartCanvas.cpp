@@ -23,18 +23,6 @@ void Blit(QPainter &screen, int x, int y, const QImage &image, int top, int bott
 
 } // namespace
 
-TColor ApplyDark(TColor color, int q)
-{
-    auto down = [q](int c) { return c > q ? c - q : 0; };
-    return RGB(down(GetRValue(color)), down(GetGValue(color)), down(GetBValue(color)));
-}
-
-TColor ApplyBright(TColor color, int q)
-{
-    auto up = [q](int c) { return std::min(255, c + q); };
-    return RGB(up(GetRValue(color)), up(GetGValue(color)), up(GetBValue(color)));
-}
-
 TChartPen::TChartPen(std::function<void()> onChange, bool visible, TColor color, TPenStyle style)
     : FOnChange(std::move(onChange)), FColor(color), FStyle(style), FVisible(visible)
 {
@@ -48,18 +36,12 @@ void TChartPen::Changed() const
 
 void TChartPen::Assign(const TChartPen &source)
 {
-    const bool changed = FVisible != source.FVisible || FSmallDots != source.FSmallDots ||
-                         FSmallSpace != source.FSmallSpace || FEndStyle != source.FEndStyle ||
-                         FColor != source.FColor || FWidth != source.FWidth || FStyle != source.FStyle ||
-                         FMode != source.FMode;
+    const bool changed = FVisible != source.FVisible || FColor != source.FColor || FWidth != source.FWidth ||
+                         FStyle != source.FStyle;
     FVisible = source.FVisible;
-    FSmallDots = source.FSmallDots;
-    FSmallSpace = source.FSmallSpace;
-    FEndStyle = source.FEndStyle;
     FColor = source.FColor;
     FWidth = source.FWidth;
     FStyle = source.FStyle;
-    FMode = source.FMode;
     if (changed)
         Changed();
 }
@@ -99,25 +81,16 @@ TDeviceContext &TChartCanvas::Realized()
 
 void TChartCanvas::AssignVisiblePenColor(const TChartPen &pen, TColor color)
 {
-    if (FMonochrome)
-        color = clBlack;
     if (!pen.Visible()) {
         FPen.Style = TPenStyle::psClear;
         return;
     }
     color = ColorToRGB(color);
-    if (pen.SmallDots()) {
-        // Every other pixel: the device's dotted one-pixel pen.
-        FPen = {color & 0xFFFFFF, 1, TPenStyle::psDot};
-        return;
-    }
     FPen = {color & 0xFFFFFF, pen.Width(), pen.Style()};
 }
 
 void TChartCanvas::AssignBrushColor(const TChartBrush &brush, TColor color, TColor backColor)
 {
-    if (FMonochrome)
-        color = clWhite;
     FBrushColor = color;
     FBrushStyle = brush.Style();
     if (backColor == clNone) {
@@ -210,37 +183,12 @@ void TChartCanvas::UnClipRectangle()
     FSavedClip.reset();
 }
 
-void TCanvas3D::Projection(int maxDepth, const TRect &, const TRect &chartRect)
-{
-    FXCenter = (chartRect.Left + chartRect.Right) / 2;
-    FYCenter = (chartRect.Top + chartRect.Bottom) / 2;
-    FZCenter = int(std::lround(maxDepth * 0.5));
-}
+TDeviceCanvas::TDeviceCanvas() = default;
 
-void TCanvas3D::FrontPlaneBegin()
-{
-    if (IDisabledRotation++ == 0) {
-        FWas3D = FIs3D;
-        FIs3D = false;
-    }
-}
+TDeviceCanvas::~TDeviceCanvas() = default;
 
-void TCanvas3D::FrontPlaneEnd()
+TRect TDeviceCanvas::InitWindow(TDeviceContext *target, const TRect &r)
 {
-    if (IDisabledRotation > 0 && --IDisabledRotation == 0)
-        FIs3D = FWas3D;
-}
-
-TDeviceCanvas3D::TDeviceCanvas3D(std::function<void()> onMonochromeChange)
-    : FOnMonochromeChange(std::move(onMonochromeChange))
-{
-}
-
-TDeviceCanvas3D::~TDeviceCanvas3D() = default;
-
-TRect TDeviceCanvas3D::InitWindow(TDeviceContext *target, bool is3D, const TRect &r)
-{
-    FIs3D = is3D;
     if (!FBufferedDisplay) {
         SetReferenceCanvas(target);
         if (target)
@@ -271,7 +219,7 @@ TRect TDeviceCanvas3D::InitWindow(TDeviceContext *target, bool is3D, const TRect
 
 // The buffer's rows go to the screen as soon as they are drawn, while they
 // are still in the processor's cache.
-void TDeviceCanvas3D::ShowImage(QPainter *screen, const TRect &r, qreal pixelRatio)
+void TDeviceCanvas::ShowImage(QPainter *screen, const TRect &r, qreal pixelRatio)
 {
     if (FBufferedDisplay && FBitmap) {
         FBitmapDevice->EndBatch([&](int top, int bottom) {
@@ -283,14 +231,14 @@ void TDeviceCanvas3D::ShowImage(QPainter *screen, const TRect &r, qreal pixelRat
     ReleaseDevice();
 }
 
-void TDeviceCanvas3D::ReleaseDevice()
+void TDeviceCanvas::ReleaseDevice()
 {
     if (TDeviceContext *device = ReferenceCanvas())
         device->EndBatch();
     SetReferenceCanvas(nullptr);
 }
 
-bool TDeviceCanvas3D::ReDrawBitmap(QPainter &screen, qreal pixelRatio)
+bool TDeviceCanvas::ReDrawBitmap(QPainter &screen, qreal pixelRatio)
 {
     if (FDirty || !FBitmap)
         return false;
@@ -298,13 +246,13 @@ bool TDeviceCanvas3D::ReDrawBitmap(QPainter &screen, qreal pixelRatio)
     return true;
 }
 
-void TDeviceCanvas3D::FreeBitmap()
+void TDeviceCanvas::FreeBitmap()
 {
     FBitmapDevice.reset();
     FBitmap.reset();
 }
 
-void TDeviceCanvas3D::SetUseBuffer(bool value)
+void TDeviceCanvas::SetUseBuffer(bool value)
 {
     if (value == FBufferedDisplay)
         return;
@@ -317,14 +265,4 @@ void TDeviceCanvas3D::SetUseBuffer(bool value)
     } else if (value) {
         SetReferenceCanvas(FBitmapDevice.get());
     }
-}
-
-void TDeviceCanvas3D::SetMonochrome(bool value)
-{
-    if (value == FMonochrome)
-        return;
-    FMonochrome = value;
-    FDirty = true;
-    if (FOnMonochromeChange)
-        FOnMonochromeChange();
 }

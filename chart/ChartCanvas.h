@@ -10,32 +10,7 @@
 class QPainter;
 class TRasterDevice;
 
-enum class TPenMode {
-    pmBlack,
-    pmWhite,
-    pmNop,
-    pmNot,
-    pmCopy,
-    pmNotCopy,
-    pmMergePenNot,
-    pmMaskPenNot,
-    pmMergeNotPen,
-    pmMaskNotPen,
-    pmMerge,
-    pmNotMerge,
-    pmMask,
-    pmNotMask,
-    pmXor,
-    pmNotXor
-};
-enum class TPenEndStyle { esRound, esSquare, esFlat };
-
-// Darkens (subtracts q from each component, not below 0) or brightens (adds,
-// capped at 255) an RGB colour.
-TColor ApplyDark(TColor color, int q);
-TColor ApplyBright(TColor color, int q);
-
-// A chart pen: a device pen in chart colours plus visibility and dotting.
+// A chart pen: a device pen in chart colours plus visibility.
 // Every real change calls the owner's change notification.
 class TChartPen {
 public:
@@ -45,19 +20,9 @@ public:
     TColor Color() const { return FColor; }
     void SetColor(TColor value) { Set(FColor, value); }
     int Width() const { return FWidth; }
-    void SetWidth(int value) { Set(FWidth, value); }
     TPenStyle Style() const { return FStyle; }
     void SetStyle(TPenStyle value) { Set(FStyle, value); }
-    TPenMode Mode() const { return FMode; }
-    void SetMode(TPenMode value) { Set(FMode, value); }
     bool Visible() const { return FVisible; }
-    void SetVisible(bool value) { Set(FVisible, value); }
-    bool SmallDots() const { return FSmallDots; }
-    void SetSmallDots(bool value) { Set(FSmallDots, value); }
-    int SmallSpace() const { return FSmallSpace; }
-    void SetSmallSpace(int value) { Set(FSmallSpace, value); }
-    TPenEndStyle EndStyle() const { return FEndStyle; }
-    void SetEndStyle(TPenEndStyle value) { Set(FEndStyle, value); }
 
     // Copies every setting (not the owner's notification), notifying once.
     void Assign(const TChartPen &source);
@@ -76,11 +41,7 @@ private:
     TColor FColor;
     int FWidth = 1;
     TPenStyle FStyle;
-    TPenMode FMode = TPenMode::pmCopy;
     bool FVisible;
-    bool FSmallDots = false;
-    int FSmallSpace = 0;
-    TPenEndStyle FEndStyle = TPenEndStyle::esRound;
 };
 
 // A chart brush: colour (clAutoColor until a series resolves it), style and
@@ -129,7 +90,6 @@ public:
     // True while the chart is drawn into a metafile.
     bool Metafiling() const { return FMetafiling; }
     void SetMetafiling(bool value) { FMetafiling = value; }
-    bool Monochrome() const { return FMonochrome; }
 
     void AssignVisiblePen(const TChartPen &pen) { AssignVisiblePenColor(pen, pen.Color()); }
     void AssignVisiblePenColor(const TChartPen &pen, TColor color);
@@ -159,9 +119,6 @@ public:
     void ClipRectangle(const TRect &r);
     void UnClipRectangle();
 
-protected:
-    bool FMonochrome = false;
-
 private:
     TDeviceContext &Device();
     TDeviceContext &Realized();
@@ -174,42 +131,18 @@ private:
     std::optional<std::optional<TRect>> FSavedClip; // set between ClipRectangle and UnClipRectangle
 };
 
-// The projection layer. Charts here are flat, so every coordinate passes
-// through unchanged; the projection centre is still kept for the series.
-class TCanvas3D : public TChartCanvas {
-public:
-    void Projection(int maxDepth, const TRect &bounds, const TRect &chartRect);
-    int XCenter() const { return FXCenter; }
-    int YCenter() const { return FYCenter; }
-    int ZCenter() const { return FZCenter; }
-    bool Is3D() const { return FIs3D; }
-    void FrontPlaneBegin();
-    void FrontPlaneEnd();
-
-protected:
-    bool FIs3D = false;
-
-private:
-    bool FWas3D = false;
-    int IDisabledRotation = 0;
-    int FXCenter = 0;
-    int FYCenter = 0;
-    int FZCenter = 0;
-};
-
 // The canvas on the raster device, with the chart's off-screen buffer. The
 // buffer is an RGB32 image in device pixels; a new buffer starts white.
-class TDeviceCanvas3D : public TCanvas3D {
+class TDeviceCanvas : public TChartCanvas {
 public:
-    // onMonochromeChange: asked to repaint after a change of Monochrome.
-    explicit TDeviceCanvas3D(std::function<void()> onMonochromeChange = {});
-    ~TDeviceCanvas3D() override;
+    TDeviceCanvas();
+    ~TDeviceCanvas() override;
 
     // Starts a paint of rectangle r. Buffered: the buffer is sized to r
     // (keeping the pixels that still fit, the rest in the brush colour) and
     // becomes the reference device; returns (0, 0, width, height).
     // Unbuffered: target becomes the reference device; returns r.
-    TRect InitWindow(TDeviceContext *target, bool is3D, const TRect &r);
+    TRect InitWindow(TDeviceContext *target, const TRect &r);
     // Ends a paint: buffered, copies the whole buffer onto screen (when given)
     // at r's top-left corner, device pixels mapped one to one through
     // pixelRatio, and marks the buffer clean. Detaches the reference device.
@@ -225,7 +158,6 @@ public:
 
     bool UseBuffer() const { return FBufferedDisplay; }
     void SetUseBuffer(bool value);
-    void SetMonochrome(bool value);
 
     // The buffer, or nullptr before the first buffered paint.
     const QImage *Bitmap() const { return FBitmap.get(); }
@@ -236,7 +168,6 @@ public:
 private:
     void FreeBitmap();
 
-    std::function<void()> FOnMonochromeChange;
     std::unique_ptr<QImage> FBitmap;
     std::unique_ptr<TRasterDevice> FBitmapDevice;
     bool FDirty = true;

@@ -125,14 +125,6 @@ double TChartValueList::TotalABS()
     return FTotalABS;
 }
 
-void TChartVisiblePart::SetVisible(bool value)
-{
-    if (FVisible != value) {
-        FVisible = value;
-        FOnChange();
-    }
-}
-
 TCustomChartElement::TCustomChartElement() : FBrush([this] { Repaint(); }), FPen([this] { Repaint(); }) {}
 
 void TCustomChartElement::SetActive(bool value)
@@ -146,17 +138,7 @@ void TCustomChartElement::Repaint() const
         FParent->Invalidate();
 }
 
-void TCustomChartSeries::SetShowInLegend(bool value)
-{
-    SetProperty(FShowInLegend, value);
-}
-
-void TCustomChartSeries::SetTitle(const QString &value)
-{
-    SetProperty(FTitle, value);
-}
-
-TChartSeries::TChartSeries() : FX(this, QString()), FY(this, QString()), FMarks([this] { Repaint(); })
+TChartSeries::TChartSeries() : FX(this, QString()), FY(this, QString())
 {
     FX.SetOrder(TChartListOrder::loAscending);
 }
@@ -167,7 +149,7 @@ TChartSeries::~TChartSeries()
     TChartSeries::SetParentChart(nullptr);
 }
 
-void TChartSeries::SetParentChart(TCustomAxisPanel *chart)
+void TChartSeries::SetParentChart(TChart *chart)
 {
     if (chart == FParent)
         return;
@@ -190,11 +172,6 @@ void TChartSeries::CalcDepthRange()
     FMiddleZ = (FStartZ + FEndZ) / 2;
 }
 
-void TChartSeries::SetDepth(int value)
-{
-    SetProperty(FDepth, value);
-}
-
 void TChartSeries::EmptyValueLists()
 {
     FX.ClearValues();
@@ -209,7 +186,7 @@ TColor TChartSeries::PointColor(int index) const
         return (*FColors)[size_t(index)];
     if (!FColorEachPoint)
         return FColor == clAutoColor ? ISeriesColor : FColor;
-    return TCustomAxisPanel::GetDefaultColor(index);
+    return TChart::GetDefaultColor(index);
 }
 
 void TChartSeries::ValueAdded(int index)
@@ -297,11 +274,6 @@ void TChartSeries::CalcFirstLastVisibleIndex()
     FLastVisibleIndex = Count() - 1;
 }
 
-bool TChartSeries::DrawValuesForward() const
-{
-    return !FParent || !FParent->BottomAxis().Inverted();
-}
-
 void TChartSeries::EndUpdate()
 {
     if (IUpdating > 0 && --IUpdating == 0)
@@ -310,17 +282,12 @@ void TChartSeries::EndUpdate()
 
 void TChartSeries::Assign(const TChartSeries &source)
 {
-    FShowInLegend = source.FShowInLegend;
-    FTitle = source.FTitle;
-    Identifier = source.Identifier;
     FActive = source.FActive;
     Brush().Assign(source.Brush());
     Pen().Assign(source.Pen());
-    Tag = source.Tag;
 
     FX.Assign(source.FX);
     FY.Assign(source.FY);
-    FMarks.Assign(source.FMarks);
     FColor = source.FColor;
     ISeriesColor = source.ISeriesColor;
     SetSeriesColor(ISeriesColor);
@@ -339,13 +306,9 @@ void TChartSeries::Assign(const TChartSeries &source)
     EndUpdate();
 }
 
-TCustomAxisPanel::TCustomAxisPanel(QWidget *parent)
-    : TCustomChartPanel(parent), FLeftAxis([this] { Invalidate(); }), FTopAxis([this] { Invalidate(); }),
-      FRightAxis([this] { Invalidate(); }), FBottomAxis([this] { Invalidate(); })
-{
-}
+TChart::TChart(QWidget *parent) : TCustomChartPanel(parent) {}
 
-TCustomAxisPanel::~TCustomAxisPanel()
+TChart::~TChart()
 {
     FDestroying = true;
     FOwned.clear();
@@ -353,22 +316,22 @@ TCustomAxisPanel::~TCustomAxisPanel()
         series->SetParentChart(nullptr);
 }
 
-void TCustomAxisPanel::Attach(TChartSeries *series)
+void TChart::Attach(TChartSeries *series)
 {
     FSeriesList.push_back(series);
 }
 
-void TCustomAxisPanel::Detach(TChartSeries *series)
+void TChart::Detach(TChartSeries *series)
 {
     FSeriesList.erase(std::remove(FSeriesList.begin(), FSeriesList.end(), series), FSeriesList.end());
 }
 
-TColor TCustomAxisPanel::GetDefaultColor(int index)
+TColor TChart::GetDefaultColor(int index)
 {
     return ColorPalette[size_t((index % 20 + 20) % 20)];
 }
 
-bool TCustomAxisPanel::SeriesUseAxes() const
+bool TChart::SeriesUseAxes() const
 {
     bool anyActive = false;
     for (const TChartSeries *series : FSeriesList) {
@@ -381,12 +344,12 @@ bool TCustomAxisPanel::SeriesUseAxes() const
     return !anyActive;
 }
 
-void TCustomAxisPanel::PaintChart(const TRect &bounds)
+void TChart::PaintChart(const TRect &bounds)
 {
     // Nothing the drawing does may queue another paint; the flag comes back
     // also when a series fails midway.
     struct TRestore {
-        TCustomAxisPanel *Panel;
+        TChart *Panel;
         bool Saved;
         ~TRestore() { Panel->SetAutoRepaint(Saved); }
     } restore{this, AutoRepaint()};
@@ -404,26 +367,23 @@ void TCustomAxisPanel::PaintChart(const TRect &bounds)
     for (TChartSeries *s : series)
         if (s->Active())
             s->CalcDepthRange();
-    Canvas().Projection(0, ChartBounds(), ChartRect);
     for (TChartSeries *s : series)
         if (s->Active())
             PaintOneSeries(*s);
     Canvas().ResetState();
 }
 
-void TCustomAxisPanel::PaintOneSeries(TChartSeries &series)
+void TChart::PaintOneSeries(TChartSeries &series)
 {
     series.CalcFirstLastVisibleIndex();
     if (series.FirstValueIndex() == -1)
         return;
     series.BeginValuesPaint();
-    const bool clip = series.UseAxis() && FClipPoints;
+    const bool clip = series.UseAxis();
     if (clip)
         Canvas().ClipRectangle({ChartRect.Left, ChartRect.Top - 1, ChartRect.Right, ChartRect.Bottom + 1});
     series.PaintValues();
     if (clip)
         Canvas().UnClipRectangle();
-    if (series.Count() > 0 && series.Marks().Visible())
-        series.PaintMarks();
     series.EndValuesPaint();
 }

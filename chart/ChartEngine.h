@@ -11,7 +11,7 @@
 #include <vector>
 
 class TChartSeries;
-class TCustomAxisPanel;
+class TChart;
 
 // Errors of the series layer.
 class ChartException : public Exception {
@@ -41,9 +41,7 @@ public:
     TChartListOrder Order() const { return FOrder; }
     void SetOrder(TChartListOrder value) { FOrder = value; }
     bool DateTime() const { return FDateTime; }
-    void SetDateTime(bool value) { FDateTime = value; }
     const QString &ValueSource() const { return FValueSource; }
-    void SetValueSource(const QString &value) { FValueSource = value; }
     TChartSeries *Owner() const { return FOwner; }
 
     double MaxValue();
@@ -80,24 +78,6 @@ private:
     bool FModified = true;
 };
 
-// A part of the chart that this program never shows (a series' marks, the
-// chart's titles, legend and walls): only its visibility exists, and a change
-// of it is reported.
-class TChartVisiblePart {
-public:
-    explicit TChartVisiblePart(std::function<void()> onChange, bool visible = true)
-        : FOnChange(std::move(onChange)), FVisible(visible)
-    {
-    }
-    bool Visible() const { return FVisible; }
-    void SetVisible(bool value);
-    void Assign(const TChartVisiblePart &source) { SetVisible(source.FVisible); }
-
-private:
-    std::function<void()> FOnChange;
-    bool FVisible;
-};
-
 // What every chart element has: activity, a pen, a brush and its chart.
 class TCustomChartElement {
 public:
@@ -112,8 +92,7 @@ public:
     const TChartBrush &Brush() const { return FBrush; }
     TChartPen &Pen() { return FPen; }
     const TChartPen &Pen() const { return FPen; }
-    TCustomAxisPanel *ParentChart() const { return FParent; }
-    int Tag = 0;
+    TChart *ParentChart() const { return FParent; }
 
     // A repaint request to the owning chart (nothing while detached).
     void Repaint() const;
@@ -129,38 +108,25 @@ protected:
     }
 
     bool FActive = true;
-    TCustomAxisPanel *FParent = nullptr;
+    TChart *FParent = nullptr;
 
 private:
     TChartBrush FBrush;
     TChartPen FPen;
 };
 
-class TCustomChartSeries : public TCustomChartElement {
-public:
-    bool ShowInLegend() const { return FShowInLegend; }
-    void SetShowInLegend(bool value);
-    const QString &Title() const { return FTitle; }
-    void SetTitle(const QString &value);
-    QString Identifier;
-
-protected:
-    bool FShowInLegend = true;
-    QString FTitle;
-};
-
 // The general series: points with X and Y values, optional colours and
 // labels, and the hooks the chart calls in order on every paint
 // (PrepareForPaint, CalcDepthRange, CalcFirstLastVisibleIndex,
-// BeginValuesPaint, PaintValues, PaintMarks, EndValuesPaint).
-class TChartSeries : public TCustomChartSeries {
+// BeginValuesPaint, PaintValues, EndValuesPaint).
+class TChartSeries : public TCustomChartElement {
 public:
     TChartSeries();
     ~TChartSeries() override;
 
     virtual void Assign(const TChartSeries &source);
     // Attaches to chart (nullptr: detaches); the chart's series list follows.
-    virtual void SetParentChart(TCustomAxisPanel *chart);
+    virtual void SetParentChart(TChart *chart);
 
     virtual void PrepareForPaint() {}
     virtual void CalcDepthRange();
@@ -168,7 +134,6 @@ public:
     virtual void EndValuesPaint() {}
     virtual void BeginValuesPaint() {}
     virtual void PaintValues() {}
-    virtual void PaintMarks() {}
     virtual void PaintValue(int) {}
     virtual TColor PointColor(int index) const;
     virtual void ValueAdded(int index);
@@ -180,7 +145,6 @@ public:
     virtual void Clear();
     virtual void Delete(int index);
     virtual void CalcFirstLastVisibleIndex();
-    virtual bool DrawValuesForward() const;
     virtual bool UseAxis() const { return true; }
 
     int Count() const { return FX.Count(); }
@@ -195,12 +159,9 @@ public:
     // The colour list: nullptr until a point receives an explicit colour.
     const std::vector<TColor> *Colors() const { return FColors ? &*FColors : nullptr; }
     const QStringList &Labels() const { return FLabels; }
-    TChartVisiblePart &Marks() { return FMarks; }
-    const TChartVisiblePart &Marks() const { return FMarks; }
     int FirstValueIndex() const { return FFirstVisibleIndex; }
     int LastValueIndex() const { return FLastVisibleIndex; }
     int Depth() const { return FDepth; }
-    void SetDepth(int value);
     int StartZ() const { return FStartZ; }
     int MiddleZ() const { return FMiddleZ; }
     int EndZ() const { return FEndZ; }
@@ -222,7 +183,6 @@ protected:
     bool FColorEachPoint = false;
     std::optional<std::vector<TColor>> FColors;
     QStringList FLabels;
-    TChartVisiblePart FMarks;
     int FFirstVisibleIndex = -1;
     int FLastVisibleIndex = -1;
     int IUpdating = 0;
@@ -233,38 +193,12 @@ protected:
     int FEndZ = 0;
 };
 
-// An axis; only its visibility and direction matter to this program.
-class TChartAxis {
-public:
-    explicit TChartAxis(std::function<void()> onChange, bool visible = true)
-        : FOnChange(std::move(onChange)), FVisible(visible)
-    {
-    }
-    bool Visible() const { return FVisible; }
-    void SetVisible(bool value) { Set(FVisible, value); }
-    bool Inverted() const { return FInverted; }
-    void SetInverted(bool value) { Set(FInverted, value); }
-
-private:
-    void Set(bool &field, bool value)
-    {
-        if (field != value) {
-            field = value;
-            FOnChange();
-        }
-    }
-
-    std::function<void()> FOnChange;
-    bool FVisible;
-    bool FInverted = false;
-};
-
-// The panel with series and axes; runs the drawing pipeline.
-class TCustomAxisPanel : public TCustomChartPanel {
+// The chart: its series, and the drawing pipeline they run in.
+class TChart : public TCustomChartPanel {
     Q_OBJECT
 public:
-    explicit TCustomAxisPanel(QWidget *parent = nullptr);
-    ~TCustomAxisPanel() override;
+    explicit TChart(QWidget *parent = nullptr);
+    ~TChart() override;
 
     // Takes ownership and attaches; returns the series.
     template <class T> T *AddSeries(std::unique_ptr<T> series)
@@ -284,27 +218,9 @@ public:
     bool SeriesUseAxes() const;
     int MaxPointsPerPage() const { return 0; }
 
-    bool AxisVisible() const { return FAxisVisible; }
-    void SetAxisVisible(bool value) { SetProperty(FAxisVisible, value); }
-    bool AxisBehind() const { return FAxisBehind; }
-    void SetAxisBehind(bool value) { SetProperty(FAxisBehind, value); }
-    bool ClipPoints() const { return FClipPoints; }
-    void SetClipPoints(bool value) { SetProperty(FClipPoints, value); }
-    bool View3DWalls() const { return FView3DWalls; }
-    void SetView3DWalls(bool value) { SetProperty(FView3DWalls, value); }
-    int Chart3DPercent() const { return FChart3DPercent; }
-    void SetChart3DPercent(int value) { SetProperty(FChart3DPercent, value); }
-    TChartAxis &LeftAxis() { return FLeftAxis; }
-    TChartAxis &TopAxis() { return FTopAxis; }
-    TChartAxis &RightAxis() { return FRightAxis; }
-    TChartAxis &BottomAxis() { return FBottomAxis; }
-    const TChartAxis &BottomAxis() const { return FBottomAxis; }
-
 protected:
     // The pipeline: background, series hooks in their fixed order, canvas
-    // reset. Axes, walls, titles and legend take no room and paint nothing:
-    // axes are hidden and the series here use none, which also rules out
-    // walls, zooming and panning.
+    // reset. The chart has no axes, walls, titles or legend: a pie uses none.
     void PaintChart(const TRect &bounds) override;
     void PaintOneSeries(TChartSeries &series);
 
@@ -316,13 +232,4 @@ private:
     std::vector<TChartSeries *> FSeriesList;           // in paint order, not owned
     std::vector<std::unique_ptr<TChartSeries>> FOwned; // the series handed to AddSeries
     bool FDestroying = false;
-    bool FAxisVisible = true;
-    bool FAxisBehind = true;
-    bool FClipPoints = true;
-    bool FView3DWalls = true;
-    int FChart3DPercent = 15;
-    TChartAxis FLeftAxis;
-    TChartAxis FTopAxis;
-    TChartAxis FRightAxis;
-    TChartAxis FBottomAxis;
 };

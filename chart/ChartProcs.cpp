@@ -7,22 +7,7 @@
 #include <QPainter>
 #include <cmath>
 
-TChartShadow::TChartShadow(std::function<void()> onChange, bool visible, int size, TColor color)
-    : FOnChange(std::move(onChange)), FVisible(visible), FHorizSize(size), FVertSize(size), FColor(color)
-{
-}
-
-void TChartShadow::Assign(const TChartShadow &source)
-{
-    SetVisible(source.FVisible);
-    SetHorizSize(source.FHorizSize);
-    SetVertSize(source.FVertSize);
-    SetColor(source.FColor);
-}
-
-TCustomChartPanel::TCustomChartPanel(QWidget *parent)
-    : QWidget(parent), FCanvas([this] { Invalidate(); }), FBorder([this] { Invalidate(); }, false),
-      FShadow([this] { Invalidate(); })
+TCustomChartPanel::TCustomChartPanel(QWidget *parent) : QWidget(parent)
 {
     // Opaque: every pixel comes from the buffer, nothing is erased first.
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -35,14 +20,6 @@ TCustomChartPanel::~TCustomChartPanel() = default;
 void TCustomChartPanel::SetColor(TColor value)
 {
     SetProperty(FColor, value);
-}
-
-void TCustomChartPanel::SetBufferedDisplay(bool value)
-{
-    if (value != FCanvas.UseBuffer()) {
-        FCanvas.SetUseBuffer(value);
-        Invalidate();
-    }
 }
 
 void TCustomChartPanel::Invalidate()
@@ -66,60 +43,36 @@ TRect TCustomChartPanel::GetRectangle() const
 
 int TCustomChartPanel::PanelBorderWidth() const
 {
-    int bw = FBorderWidth;
-    if (FBevelInner != TPanelBevel::bvNone)
-        bw += FBevelWidth;
-    if (FBevelOuter != TPanelBevel::bvNone)
-        bw += FBevelWidth;
-    if (FBorder.Visible())
-        bw += FBorder.Width();
-    return bw;
+    return FBevelOuter != TPanelBevel::bvNone ? kBevelWidth : 0;
 }
 
 void TCustomChartPanel::CalcChartRect()
 {
     const TRect &b = FChartBounds;
-    if (!FCustomChartRect) {
-        const int bw = PanelBorderWidth();
-        TRect m = FMargins;
-        if (FMarginUnits == TMarginUnits::muPercent) {
-            m.Left = m.Left * b.Width() / 100;
-            m.Right = m.Right * b.Width() / 100;
-            m.Top = m.Top * b.Height() / 100;
-            m.Bottom = m.Bottom * b.Height() / 100;
-        }
-        ChartRect = {b.Left + bw + m.Left, b.Top + bw + m.Top, b.Right - bw - m.Right,
-                     b.Bottom - bw - m.Bottom};
+    const int bw = PanelBorderWidth();
+    TRect m = FMargins;
+    if (FMarginUnits == TMarginUnits::muPercent) {
+        m.Left = m.Left * b.Width() / 100;
+        m.Right = m.Right * b.Width() / 100;
+        m.Top = m.Top * b.Height() / 100;
+        m.Bottom = m.Bottom * b.Height() / 100;
     }
-    if (FShadow.Visible()) {
-        const int h = FShadow.HorizSize();
-        const int v = FShadow.VertSize();
-        if (h > 0)
-            ChartRect.Right -= 2 * h;
-        else if (h < 0)
-            ChartRect.Left += 2 * -h;
-        if (v > 0)
-            ChartRect.Bottom -= 2 * v;
-        else if (v < 0)
-            ChartRect.Top += 2 * -v;
-    }
+    ChartRect = {b.Left + bw + m.Left, b.Top + bw + m.Top, b.Right - bw - m.Right, b.Bottom - bw - m.Bottom};
 }
 
 void TCustomChartPanel::ReCalcWidthHeight()
 {
-    if (!FCustomChartRect) {
-        const TRect full = GetRectangle();
-        ChartRect.Left = std::max(ChartRect.Left, FChartBounds.Left);
-        ChartRect.Top = std::max(ChartRect.Top, FChartBounds.Top);
-        if (ChartRect.Right < ChartRect.Left)
-            ChartRect.Right = ChartRect.Left + 1;
-        else if (ChartRect.Right == ChartRect.Left)
-            ChartRect.Right = ChartRect.Left + full.Width();
-        if (ChartRect.Bottom < ChartRect.Top)
-            ChartRect.Bottom = ChartRect.Top + 1;
-        else if (ChartRect.Bottom == ChartRect.Top)
-            ChartRect.Bottom = ChartRect.Top + full.Height();
-    }
+    const TRect full = GetRectangle();
+    ChartRect.Left = std::max(ChartRect.Left, FChartBounds.Left);
+    ChartRect.Top = std::max(ChartRect.Top, FChartBounds.Top);
+    if (ChartRect.Right < ChartRect.Left)
+        ChartRect.Right = ChartRect.Left + 1;
+    else if (ChartRect.Right == ChartRect.Left)
+        ChartRect.Right = ChartRect.Left + full.Width();
+    if (ChartRect.Bottom < ChartRect.Top)
+        ChartRect.Bottom = ChartRect.Top + 1;
+    else if (ChartRect.Bottom == ChartRect.Top)
+        ChartRect.Bottom = ChartRect.Top + full.Height();
     FChartWidth = ChartRect.Width();
     FChartHeight = ChartRect.Height();
     FChartXCenter = (ChartRect.Left + ChartRect.Right) / 2;
@@ -128,7 +81,7 @@ void TCustomChartPanel::ReCalcWidthHeight()
 
 void TCustomChartPanel::Draw(TDeviceContext *target, QPainter *screen, const TRect &r)
 {
-    FChartBounds = FCanvas.InitWindow(target, FView3D, r);
+    FChartBounds = FCanvas.InitWindow(target, r);
     try {
         CalcChartRect();
         ReCalcWidthHeight();
@@ -161,10 +114,8 @@ void TCustomChartPanel::DrawUnbuffered(TDeviceContext &target, const TRect &r)
 
 void TCustomChartPanel::PaintBackground(const TRect &r)
 {
-    FCanvas.FrontPlaneBegin();
     FillBackground(r);
     DrawPanelBevels(r);
-    FCanvas.FrontPlaneEnd();
 }
 
 void TCustomChartPanel::FillBackground(const TRect &r)
@@ -177,17 +128,10 @@ void TCustomChartPanel::FillBackground(const TRect &r)
     FCanvas.EraseBackground(r);
 }
 
-// The border pen, then the outer bevel, the BorderWidth frame in Color and
-// the inner bevel, from the edge inwards.
+// The outer bevel, at the edge.
 void TCustomChartPanel::DrawPanelBevels(TRect r)
 {
     FCanvas.SetBrushStyle(TBrushStyle::bsClear);
-    if (FBorder.Visible()) {
-        FCanvas.AssignVisiblePen(FBorder);
-        FCanvas.Rectangle(r.Left, r.Top, r.Right, r.Bottom);
-        r = {r.Left + FBorder.Width(), r.Top + FBorder.Width(), r.Right - FBorder.Width(),
-             r.Bottom - FBorder.Width()};
-    }
     auto frame = [&](TColor topLeft, TColor bottomRight, int width) {
         for (int i = 0; i < width; ++i) {
             TChartPen pen;
@@ -205,16 +149,13 @@ void TCustomChartPanel::DrawPanelBevels(TRect r)
     };
     auto bevel = [&](TPanelBevel kind) {
         if (kind == TPanelBevel::bvRaised)
-            frame(clBtnHighlight, clBtnShadow, FBevelWidth);
+            frame(clBtnHighlight, clBtnShadow, kBevelWidth);
         else if (kind == TPanelBevel::bvLowered)
-            frame(clBtnShadow, clBtnHighlight, FBevelWidth);
+            frame(clBtnShadow, clBtnHighlight, kBevelWidth);
         else if (kind == TPanelBevel::bvSpace)
-            frame(FColor, FColor, FBevelWidth);
+            frame(FColor, FColor, kBevelWidth);
     };
     bevel(FBevelOuter);
-    if (FBorderWidth > 0 && FColor != clNone)
-        frame(FColor, FColor, FBorderWidth);
-    bevel(FBevelInner);
 }
 
 void TCustomChartPanel::paintEvent(QPaintEvent *)

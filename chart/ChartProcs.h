@@ -12,37 +12,6 @@ class TMetafileRecorder;
 enum class TPanelBevel { bvNone, bvLowered, bvRaised, bvSpace };
 enum class TMarginUnits { muPercent, muPixels };
 
-// The panel's drop shadow; it only takes room from the chart rectangle.
-class TChartShadow {
-public:
-    explicit TChartShadow(std::function<void()> onChange, bool visible = true, int size = 0,
-                          TColor color = clSilver);
-    bool Visible() const { return FVisible; }
-    void SetVisible(bool value) { Set(FVisible, value); }
-    int HorizSize() const { return FHorizSize; }
-    void SetHorizSize(int value) { Set(FHorizSize, value); }
-    int VertSize() const { return FVertSize; }
-    void SetVertSize(int value) { Set(FVertSize, value); }
-    TColor Color() const { return FColor; }
-    void SetColor(TColor value) { Set(FColor, value); }
-    void Assign(const TChartShadow &source);
-
-private:
-    template <class T> void Set(T &field, T value)
-    {
-        if (field != value) {
-            field = value;
-            FOnChange();
-        }
-    }
-
-    std::function<void()> FOnChange;
-    bool FVisible;
-    int FHorizSize;
-    int FVertSize;
-    TColor FColor;
-};
-
 // The chart panel: an opaque widget that paints its chart through an
 // off-screen buffer in device pixels (the widget's size times its device
 // pixel ratio). Changes only call Invalidate (QWidget::update, which
@@ -58,33 +27,13 @@ public:
     void SetColor(TColor value);
     TPanelBevel BevelOuter() const { return FBevelOuter; }
     void SetBevelOuter(TPanelBevel value) { SetProperty(FBevelOuter, value); }
-    TPanelBevel BevelInner() const { return FBevelInner; }
-    void SetBevelInner(TPanelBevel value) { SetProperty(FBevelInner, value); }
-    int BevelWidth() const { return FBevelWidth; }
-    void SetBevelWidth(int value) { SetProperty(FBevelWidth, value); }
-    int BorderWidth() const { return FBorderWidth; }
-    void SetBorderWidth(int value) { SetProperty(FBorderWidth, value); }
-    // Hidden by default.
-    TChartPen &Border() { return FBorder; }
-    int BorderRound() const { return FBorderRound; }
-    void SetBorderRound(int value) { SetProperty(FBorderRound, value); }
     int MarginLeft() const { return FMargins.Left; }
     void SetMarginLeft(int value) { SetProperty(FMargins.Left, value); }
-    int MarginTop() const { return FMargins.Top; }
-    void SetMarginTop(int value) { SetProperty(FMargins.Top, value); }
     int MarginRight() const { return FMargins.Right; }
     void SetMarginRight(int value) { SetProperty(FMargins.Right, value); }
-    int MarginBottom() const { return FMargins.Bottom; }
-    void SetMarginBottom(int value) { SetProperty(FMargins.Bottom, value); }
     TMarginUnits MarginUnits() const { return FMarginUnits; }
     void SetMarginUnits(TMarginUnits value) { SetProperty(FMarginUnits, value); }
     bool BufferedDisplay() const { return FCanvas.UseBuffer(); }
-    void SetBufferedDisplay(bool value);
-    bool View3D() const { return FView3D; }
-    void SetView3D(bool value) { SetProperty(FView3D, value); }
-    TChartShadow &Shadow() { return FShadow; }
-    bool CustomChartRect() const { return FCustomChartRect; }
-    void SetCustomChartRect(bool value) { SetProperty(FCustomChartRect, value); }
 
     // Invalidate requests are honoured only while AutoRepaint is on; it is
     // off while the pipeline runs.
@@ -94,7 +43,7 @@ public:
     void Invalidate();
 
     // The drawing canvas; its reference device is set only during a paint.
-    TDeviceCanvas3D &Canvas() { return FCanvas; }
+    TDeviceCanvas &Canvas() { return FCanvas; }
 
     // Valid from the layout of a paint until the next one.
     TRect ChartRect;
@@ -117,18 +66,19 @@ public:
     // Exports (ChartProcs_Export.cpp).
     QImage ChartCreateBitmap(TColor ABackColor,
                              const TRect &R); // display-format (RGB32) picture of the chart
-    TMetaRecording ChartCreateMetafile(bool Enhanced, const TRect &R);
+    TMetaRecording ChartCreateMetafile(const TRect &R);
     void DrawToMetaCanvas(TMetafileRecorder &Canvas, const TRect &R);
     void SaveToBitmapFile(const QString &FileName);
     void SaveToMetafile(const QString &FileName);
     void SaveToMetafileRect(bool Enhanced, const QString &FileName, const TRect &R);
     void CopyToClipboardBitmap();
-    void CopyToClipboardMetafile(bool Enhanced);
+    // An EMF, the one metafile the clipboard is given.
+    void CopyToClipboardMetafile();
 
 protected:
     // The drawing pipeline proper, on the canvas's reference device.
     virtual void PaintChart(const TRect &bounds) = 0;
-    // Background and bevels of bounds (between front-plane brackets).
+    // Background and bevel of bounds.
     void PaintBackground(const TRect &r);
     virtual void FillBackground(const TRect &r);
     virtual void DrawPanelBevels(TRect r);
@@ -154,20 +104,13 @@ private:
     int PanelBorderWidth() const;
     qreal PixelRatio() const;
 
-    TDeviceCanvas3D FCanvas;
-    TChartPen FBorder;
-    TChartShadow FShadow;
+    TDeviceCanvas FCanvas;
     TColor FColor = clBtnFace;
     TPanelBevel FBevelOuter = TPanelBevel::bvRaised;
-    TPanelBevel FBevelInner = TPanelBevel::bvNone;
-    int FBevelWidth = 1;
-    int FBorderWidth = 0;
-    int FBorderRound = 0;
-    TRect FMargins{3, 4, 3, 4};
+    static constexpr int kBevelWidth = 1;
+    TRect FMargins{3, 4, 3, 4}; // top and bottom are fixed
     TMarginUnits FMarginUnits = TMarginUnits::muPercent;
     bool FAutoRepaint = true;
-    bool FView3D = true;
-    bool FCustomChartRect = false;
     TRect FChartBounds;
     int FChartWidth = 0;
     int FChartHeight = 0;

@@ -40,9 +40,8 @@ QImage TCustomChartPanel::ChartCreateBitmap(TColor ABackColor, const TRect &R)
     return bitmap;
 }
 
-TMetaRecording TCustomChartPanel::ChartCreateMetafile(bool Enhanced, const TRect &R)
+TMetaRecording TCustomChartPanel::ChartCreateMetafile(const TRect &R)
 {
-    Q_UNUSED(Enhanced); // one recording serves both formats; the writer chooses
     const TScreenMetrics screen = ScreenMetrics();
     const int width = std::max(1, R.Width());
     const int height = std::max(1, R.Height());
@@ -79,7 +78,7 @@ void TCustomChartPanel::SaveToMetafile(const QString &FileName)
 
 void TCustomChartPanel::SaveToMetafileRect(bool Enhanced, const QString &FileName, const TRect &R)
 {
-    const TMetaRecording recording = ChartCreateMetafile(Enhanced, R);
+    const TMetaRecording recording = ChartCreateMetafile(R);
     WriteWholeFile(FileName, Enhanced ? EmfBytes(recording, ScreenMetrics()) : PlaceableWmfBytes(recording));
 }
 
@@ -88,12 +87,8 @@ void TCustomChartPanel::CopyToClipboardBitmap()
     TClipboard::Instance().SetImage(ChartCreateBitmap(clWhite, GetRectangle()));
 }
 
-void TCustomChartPanel::CopyToClipboardMetafile(bool Enhanced)
+void TCustomChartPanel::CopyToClipboardMetafile()
 {
-    const TMetaRecording recording = ChartCreateMetafile(Enhanced, GetRectangle());
-    if (Enhanced)
-        TClipboard::Instance().SetPictureBytes(EmfBytes(recording, ScreenMetrics()),
-                                               {EmfMimeOffice, EmfMime});
-    else
-        TClipboard::Instance().SetPictureBytes(PlaceableWmfBytes(recording), {WmfMimeOffice, WmfMime});
+    TClipboard::Instance().SetPictureBytes(EmfBytes(ChartCreateMetafile(GetRectangle()), ScreenMetrics()),
+                                           {EmfMimeOffice, EmfMime});
 }

@@ -24,7 +24,7 @@ bool NearHalf(double v)
 
 } // namespace
 
-TCircledSeries::TCircledSeries() : FShadow([this] { Repaint(); }, true, 3, RGB(160, 160, 160))
+TCircledSeries::TCircledSeries()
 {
     FX.SetName(QStringLiteral("Angle"));
 }
@@ -39,35 +39,10 @@ void TCircledSeries::SetRotationAngle(int value)
     IRotDegree = FRotationAngle * DegreeToRadian;
 }
 
-void TCircledSeries::SetCircled(bool value)
-{
-    SetProperty(FCircled, value);
-}
-
-void TCircledSeries::SetCustomXRadius(int value)
-{
-    SetProperty(FCustomXRadius, value);
-}
-
-void TCircledSeries::SetCustomYRadius(int value)
-{
-    SetProperty(FCustomYRadius, value);
-}
-
-void TCircledSeries::SetCircleBackColor(TColor value)
-{
-    SetProperty(FCircleBackColor, value);
-}
-
 void TCircledSeries::Assign(const TChartSeries &source)
 {
     if (const auto *circled = dynamic_cast<const TCircledSeries *>(&source)) {
-        FCircled = circled->FCircled;
         SetRotationAngle(circled->FRotationAngle);
-        FCustomXRadius = circled->FCustomXRadius;
-        FCustomYRadius = circled->FCustomYRadius;
-        FCircleBackColor = circled->FCircleBackColor;
-        FShadow.Assign(circled->FShadow);
     }
     TChartSeries::Assign(source);
 }
@@ -105,26 +80,14 @@ void TCircledSeries::NormalizeCircleRect()
 
 void TCircledSeries::ComputeRadii()
 {
-    if (FCustomXRadius != 0) {
-        FXRadius = FCustomXRadius;
-        FCircleWidth = 2 * FCustomXRadius;
-    } else {
-        FXRadius = FCircleWidth / 2;
-    }
-    if (FCustomYRadius != 0) {
-        FYRadius = FCustomYRadius;
-        FCircleHeight = 2 * FCustomYRadius;
-    } else {
-        FYRadius = FCircleHeight / 2;
-    }
+    FXRadius = FCircleWidth / 2;
+    FYRadius = FCircleHeight / 2;
     FCircleRect = {FCircleXCenter - FXRadius, FCircleYCenter - FYRadius, FCircleXCenter + FXRadius,
                    FCircleYCenter + FYRadius};
 }
 
 TColor TCircledSeries::ResolveCircleBackColor() const
 {
-    if (FCircleBackColor != clAutoColor)
-        return FCircleBackColor;
     // The back wall is transparent in every chart of this program.
     return FParent ? FParent->Color() : clWhite;
 }
@@ -150,35 +113,8 @@ TPieSeries::TPieSeries()
     FColorEachPoint = true;
 }
 
-void TPieSeries::SetAngleSize(int value)
-{
-    SetProperty(FAngleSize, value);
-}
-
-void TPieSeries::SetAutoMarkPosition(bool value)
-{
-    SetProperty(FAutoMarkPosition, value);
-}
-
-void TPieSeries::SetUsePatterns(bool value)
-{
-    SetProperty(FUsePatterns, value);
-}
-
-void TPieSeries::SetDarkPen(int value)
-{
-    SetProperty(FDarkPen, value);
-}
-
 void TPieSeries::Assign(const TChartSeries &source)
 {
-    if (const auto *pie = dynamic_cast<const TPieSeries *>(&source)) {
-        FAngleSize = pie->FAngleSize;
-        FAutoMarkPosition = pie->FAutoMarkPosition;
-        FDark3D = pie->FDark3D;
-        FDarkPen = pie->FDarkPen;
-        FUsePatterns = pie->FUsePatterns;
-    }
     TCircledSeries::Assign(source);
     SetColorEachPoint(true);
 }
@@ -229,7 +165,8 @@ void TPieSeries::EnsureSliceAngles()
 
 void TPieSeries::ComputeSliceAngles()
 {
-    const double angleSizeRad = FAngleSize * DegreeToRadian * 1.0;
+    // The whole circle, 360 degrees.
+    const double angleSizeRad = 360 * DegreeToRadian;
     double total = 0;
     if (FFirstVisibleIndex != -1) {
         for (int i = FFirstVisibleIndex; i <= FLastVisibleIndex; ++i)
@@ -260,36 +197,21 @@ void TPieSeries::ComputeSliceAngles()
 void TPieSeries::PaintValues()
 {
     EnsureSliceAngles();
-    if (DrawValuesForward()) {
-        for (int i = FFirstVisibleIndex; i <= FLastVisibleIndex; ++i)
-            PaintValue(i);
-    } else {
-        for (int i = FLastVisibleIndex; i >= FFirstVisibleIndex; --i)
-            PaintValue(i);
-    }
+    for (int i = FFirstVisibleIndex; i <= FLastVisibleIndex; ++i)
+        PaintValue(i);
 }
 
 void TPieSeries::PaintValue(int index)
 {
     if (FCircleWidth <= 4 || FCircleHeight <= 4 || !FParent)
         return;
-    TDeviceCanvas3D &canvas = FParent->Canvas();
-    const bool monochrome = canvas.Monochrome();
-    Brush().SetStyle(FUsePatterns || monochrome ? TBrushStyle(int(TBrushStyle::bsHorizontal) + index % 6)
-                                                : TBrushStyle::bsSolid);
-    TColor color = monochrome ? clBlack : PointColor(index);
-    if (color == clNone) {
+    TDeviceCanvas &canvas = FParent->Canvas();
+    const TColor color = PointColor(index);
+    if (color == clNone)
         canvas.SetBrushStyle(TBrushStyle::bsClear);
-    } else {
-        const TColor back = ResolveCircleBackColor();
-        if (Brush().Style() != TBrushStyle::bsSolid && color == back)
-            color = back != clBlack ? clBlack : clWhite;
-        canvas.AssignBrushColor(Brush(), color, back);
-    }
-    if (FDarkPen <= 0)
-        canvas.AssignVisiblePen(PiePen());
     else
-        canvas.AssignVisiblePenColor(PiePen(), ApplyDark(ColorToRGB(PointColor(index)), 255 - FDarkPen));
+        canvas.AssignBrushColor(Brush(), color, ResolveCircleBackColor());
+    canvas.AssignVisiblePen(PiePen());
     PaintSliceShape(index);
 }
 

@@ -18,19 +18,8 @@ public:
     // Degrees, stored as value mod 360 with the value's sign.
     int RotationAngle() const { return FRotationAngle; }
     void SetRotationAngle(int value);
-    void Rotate(int angle) { SetRotationAngle((angle + FRotationAngle) % 360); }
     // The rotation in radians, added to every slice angle.
     double RotDegree() const { return IRotDegree; }
-    bool Circled() const { return FCircled; }
-    void SetCircled(bool value);
-    int CustomXRadius() const { return FCustomXRadius; }
-    void SetCustomXRadius(int value);
-    int CustomYRadius() const { return FCustomYRadius; }
-    void SetCustomYRadius(int value);
-    TColor CircleBackColor() const { return FCircleBackColor; }
-    void SetCircleBackColor(TColor value);
-    // Shadow under the circle (grey, size 3, visible until the form hides it).
-    TChartShadow &Shadow() { return FShadow; }
 
     // The point of a slice angle (radians, before rotation) on an ellipse of
     // radii xRadius, yRadius around the circle's centre.
@@ -51,7 +40,7 @@ public:
 protected:
     void NormalizeCircleRect();
     void ComputeRadii();
-    // The colour behind the circle: CircleBackColor, else the chart's Color.
+    // The colour behind the circle: the chart's Color.
     TColor ResolveCircleBackColor() const;
 
     TRect FCircleRect;
@@ -63,13 +52,8 @@ protected:
     int FYRadius = 0;
 
 private:
-    bool FCircled = false;
-    int FCustomXRadius = 0;
-    int FCustomYRadius = 0;
     int FRotationAngle = 0;
     double IRotDegree = 0;
-    TColor FCircleBackColor = clAutoColor;
-    TChartShadow FShadow;
 };
 
 // Start, middle and end of one slice in radians, counterclockwise from 3 o'clock.
@@ -103,15 +87,6 @@ public:
     void Delete(int index) override;
     virtual void PaintSliceShape(int index);
 
-    int AngleSize() const { return FAngleSize; }
-    void SetAngleSize(int value);
-    bool AutoMarkPosition() const { return FAutoMarkPosition; }
-    void SetAutoMarkPosition(bool value);
-    bool UsePatterns() const { return FUsePatterns; }
-    void SetUsePatterns(bool value);
-    int DarkPen() const { return FDarkPen; }
-    void SetDarkPen(int value);
-
     // Computes the slice angles when they are not computed yet.
     void EnsureSliceAngles();
     const std::vector<TPieAngle> &Angles() const { return FAngles; }
@@ -119,11 +94,6 @@ public:
 private:
     void ComputeSliceAngles();
 
-    int FAngleSize = 360;
-    bool FAutoMarkPosition = true;
-    bool FDark3D = true;
-    int FDarkPen = 0;
-    bool FUsePatterns = false;
     std::vector<TPieAngle> FAngles;
     TRect IOldChartRect;
     // A slice's end point as last computed, with what it was computed from.

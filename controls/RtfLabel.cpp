@@ -136,11 +136,11 @@ void TRTFLabel::paintEvent(QPaintEvent *)
         if (FUpdateCount > 0 || FPainting)
             return;
         const QScopedValueRollback<bool> painting(FPainting, true);
-        Render(painter, TRect{0, 0, width(), height()});
+        RenderDocument(painter, TRect{0, 0, width(), height()});
     });
 }
 
-void TRTFLabel::Render(QPainter &painter, const TRect &pixels)
+void TRTFLabel::RenderDocument(QPainter &painter, const TRect &pixels)
 {
     const int dpiX = painter.device()->logicalDpiX() > 0 ? painter.device()->logicalDpiX() : DefaultDpi;
     const int dpiY = painter.device()->logicalDpiY() > 0 ? painter.device()->logicalDpiY() : DefaultDpi;

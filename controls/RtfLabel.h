@@ -63,7 +63,7 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    void Render(QPainter &painter, const TRect &pixels);
+    void RenderDocument(QPainter &painter, const TRect &pixels);
 
     QByteArray FRichText;
     std::unique_ptr<QTextDocument> FDocument;

@@ -70,7 +70,7 @@ public:
     // Offset of the panel along the scroll axis, in strip pixels.
     int CurrPos() const { return FCurrPos; }
     const TStaticPanel *TextPanel() const { return FText; }
-    const TDrawThread &Thread() const { return FScroll; }
+    const TDrawThread &DrawThread() const { return FScroll; }
 
 signals:
     // The text has left the strip and re-enters on the far side.

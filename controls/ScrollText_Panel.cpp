@@ -22,21 +22,9 @@ void TStaticPanel::SetAlignment(Qt::Alignment alignment)
     update();
 }
 
-void TStaticPanel::SetLayout(TTextLayout layout)
-{
-    FLayout = layout;
-    update();
-}
-
 void TStaticPanel::SetWordWrap(bool wrap)
 {
     FWordWrap = wrap;
-    update();
-}
-
-void TStaticPanel::SetTextMargins(const QPoint &margins)
-{
-    FTextMargins = margins;
     update();
 }
 

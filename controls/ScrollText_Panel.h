@@ -20,13 +20,11 @@ public:
     // Horizontal: Qt::AlignLeft, Qt::AlignHCenter or Qt::AlignRight.
     Qt::Alignment Alignment() const { return FAlignment; }
     void SetAlignment(Qt::Alignment alignment);
-    TTextLayout Layout() const { return FLayout; }
-    void SetLayout(TTextLayout layout);
+    TTextLayout TextLayout() const { return FLayout; }
     bool WordWrap() const { return FWordWrap; }
     void SetWordWrap(bool wrap);
     // Pixels added to the left of left-aligned text (x) and above top-laid-out text (y).
     QPoint TextMargins() const { return FTextMargins; }
-    void SetTextMargins(const QPoint &margins);
     QColor TextColor() const { return FTextColor; }
     void SetTextColor(const QColor &color);
 

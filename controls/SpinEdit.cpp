@@ -28,7 +28,7 @@ TSpinEdit::TSpinEdit(QWidget *parent) : QLineEdit(parent), FButtons(new TSpinBut
 {
     setText(QStringLiteral("0"));
     FLastText = text();
-    connect(this, &QLineEdit::textChanged, this, &TSpinEdit::TextChanged);
+    connect(this, &QLineEdit::textChanged, this, &TSpinEdit::OnTextChanged);
     FButtons->OnPress = [this] { PressButton(); };
     FButtons->OnUpClick = [this] { StepUp(); };
     FButtons->OnDownClick = [this] { StepDown(); };
@@ -81,7 +81,7 @@ int TSpinEdit::ClampValue(int v) const
     return v;
 }
 
-void TSpinEdit::SetReadOnly(bool value)
+void TSpinEdit::SetUserReadOnly(bool value)
 {
     FReadOnly = value;
     setReadOnly(FReadOnly || !FEditorEnabled);
@@ -129,10 +129,10 @@ void TSpinEdit::Step(int direction)
         --start;
     else if (!minusBefore && minusAfter)
         ++start;
-    SetSelection(start, length);
+    SelectRange(start, length);
     // A step up that adds or drops a digit selects from the caret to the end.
     if (direction > 0 && after.size() != before.size())
-        SetSelection(start, int(after.size()));
+        SelectRange(start, int(after.size()));
     if (after != before)
         setModified(true);
     if (direction > 0)
@@ -156,7 +156,7 @@ QString TSpinEdit::Version() const
         .arg(packed & 0xFF);
 }
 
-void TSpinEdit::TextChanged(const QString &text)
+void TSpinEdit::OnTextChanged(const QString &text)
 {
     if (text == FLastText)
         return;
@@ -175,7 +175,7 @@ int TSpinEdit::SelLength() const
     return hasSelectedText() ? selectionLength() : 0;
 }
 
-void TSpinEdit::SetSelection(int start, int length)
+void TSpinEdit::SelectRange(int start, int length)
 {
     const int size = int(text().size());
     const int from = qBound(0, start, size);

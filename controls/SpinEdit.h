@@ -55,13 +55,11 @@ public:
 
     // Step of the buttons and the Up/Down keys (1), and of Page Up/Page Down (10).
     int Increment() const { return FIncrement; }
-    void SetIncrement(int value) { FIncrement = value; }
     int IncrementPage() const { return FIncrementPage; }
-    void SetIncrementPage(int value) { FIncrementPage = value; }
 
     // A read-only field keeps its text; its steps only beep.
-    bool ReadOnly() const { return FReadOnly; }
-    void SetReadOnly(bool value);
+    bool UserReadOnly() const { return FReadOnly; }
+    void SetUserReadOnly(bool value);
     // Typing, Delete, paste and cut are allowed (steps work either way).
     bool EditorEnabled() const { return FEditorEnabled; }
     void SetEditorEnabled(bool value);
@@ -79,9 +77,6 @@ public:
     void SetAutoSelect(bool value) { FAutoSelect = value; }
     // The height follows the font (at Loaded and on every font change).
     bool AutoSize() const { return FAutoSize; }
-    void SetAutoSize(bool value) { FAutoSize = value; }
-
-    QString Text() const { return text(); }
 
     // Value + Increment (up) or - Increment (down), clamped, with the
     // selection kept as the step rules say; a read-only field beeps instead.
@@ -140,7 +135,7 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
-    void TextChanged(const QString &text);
+    void OnTextChanged(const QString &text);
     void Step(int direction);
     // Value := Value + delta, by the reading and writing rules.
     void AddToValue(qint64 delta);
@@ -152,7 +147,7 @@ private:
     int SelStart() const;
     int SelLength() const;
     // Selects length characters from start, both brought inside the text.
-    void SetSelection(int start, int length);
+    void SelectRange(int start, int length);
     void AutoSizeHeight();
     void RaiseToMinHeight();
     void LayoutButtons();

@@ -142,7 +142,7 @@ void TSpinEdit::KeyAction(int key)
         break;
     }
     }
-    SetSelection(start, length);
+    SelectRange(start, length);
     if (text() != before)
         setModified(true);
 }
@@ -185,7 +185,7 @@ void TSpinEdit::ToggleSign()
         ++start;
     }
     setText(signedText);
-    SetSelection(start, length);
+    SelectRange(start, length);
     setModified(true);
 }
 
@@ -204,7 +204,7 @@ void TSpinEdit::focusInEvent(QFocusEvent *event)
     if (FAutoSelect)
         selectAll();
     else
-        SetSelection(start, length);
+        SelectRange(start, length);
 }
 
 void TSpinEdit::focusOutEvent(QFocusEvent *event)

@@ -20,7 +20,7 @@ QFont PlatformMenuFont()
 
 } // namespace
 
-TCustomMenuStyler::TCustomMenuStyler(QObject *owner) : QObject(owner)
+TMenuStyler::TMenuStyler(QObject *owner) : QObject(owner)
 {
     FFont = PlatformMenuFont();
     FNotesFont = FFont;
@@ -65,7 +65,7 @@ TCustomMenuStyler::TCustomMenuStyler(QObject *owner) : QObject(owner)
     FButtonAppearance.DownColor = 11899525;
 }
 
-template <class T> void TCustomMenuStyler::Assign(T &field, const T &value)
+template <class T> void TMenuStyler::Assign(T &field, const T &value)
 {
     if (field == value)
         return;
@@ -73,72 +73,20 @@ template <class T> void TCustomMenuStyler::Assign(T &field, const T &value)
     emit Changed();
 }
 
-void TCustomMenuStyler::SetFont(const QFont &value)
-{
-    Assign(FFont, value);
-}
-void TCustomMenuStyler::SetUseSystemFont(bool value)
-{
-    Assign(FUseSystemFont, value);
-}
-void TCustomMenuStyler::SetNotesFont(const QFont &value)
-{
-    Assign(FNotesFont, value);
-}
-void TCustomMenuStyler::SetNotesFontColor(TColor value)
-{
-    Assign(FNotesFontColor, value);
-}
-void TCustomMenuStyler::SetMenuBorderColor(TColor value)
-{
-    Assign(FMenuBorderColor, value);
-}
-void TCustomMenuStyler::SetAntiAlias(TAntiAlias value)
-{
-    Assign(FAntiAlias, value);
-}
-void TCustomMenuStyler::SetBackground(const TBackground &value)
-{
-    Assign(FBackground, value);
-}
-void TCustomMenuStyler::SetIconBar(const TIconBar &value)
+void TMenuStyler::SetIconBar(const TIconBar &value)
 {
     Assign(FIconBar, value);
 }
-void TCustomMenuStyler::SetSelectedItem(const TSelectedItem &value)
-{
-    Assign(FSelectedItem, value);
-}
-void TCustomMenuStyler::SetRootItem(const TRootItem &value)
-{
-    Assign(FRootItem, value);
-}
-void TCustomMenuStyler::SetSeparator(const TSeparator &value)
-{
-    Assign(FSeparator, value);
-}
-void TCustomMenuStyler::SetSideBar(const TSideBar &value)
-{
-    Assign(FSideBar, value);
-}
-void TCustomMenuStyler::SetGlyphs(const TMenuGlyphs &value)
-{
-    Assign(FGlyphs, value);
-}
-void TCustomMenuStyler::SetButtonAppearance(const TButtonAppearance &value)
-{
-    Assign(FButtonAppearance, value);
-}
 
-QFont TCustomMenuStyler::ItemFont() const
+QFont TMenuStyler::ItemFont() const
 {
     return FUseSystemFont ? PlatformMenuFont() : FFont;
 }
-QFont TCustomMenuStyler::SelectedItemFont() const
+QFont TMenuStyler::SelectedItemFont() const
 {
     return FSelectedItem.UseSystemFont ? PlatformMenuFont() : FSelectedItem.Font;
 }
-QFont TCustomMenuStyler::RootItemFont() const
+QFont TMenuStyler::RootItemFont() const
 {
     return FRootItem.UseSystemFont ? PlatformMenuFont() : FRootItem.Font;
 }
@@ -161,14 +109,14 @@ TStyledMainMenu::~TStyledMainMenu()
             widget->removeEventFilter(this);
 }
 
-TCustomMenuStyler *TStyledMainMenu::CurrentMenuStyler() const
+TMenuStyler *TStyledMainMenu::CurrentMenuStyler() const
 {
     if (FMenuStyler)
         return FMenuStyler;
     return FInternalMenuStyler;
 }
 
-void TStyledMainMenu::SetMenuStyler(TCustomMenuStyler *styler)
+void TStyledMainMenu::SetMenuStyler(TMenuStyler *styler)
 {
     if (styler == FMenuStyler && (styler || FInternalMenuStyler))
         return;
@@ -193,7 +141,7 @@ void TStyledMainMenu::ConnectStyler()
 {
     disconnect(FStylerConnection);
     disconnect(FStylerDestroyed);
-    FStylerConnection = connect(CurrentMenuStyler(), &TCustomMenuStyler::Changed, this,
+    FStylerConnection = connect(CurrentMenuStyler(), &TMenuStyler::Changed, this,
                                 [this] { Guarded([this] { StylerChanged(); }); });
     if (FMenuStyler)
         FStylerDestroyed = connect(FMenuStyler, &QObject::destroyed, this, [this] {
@@ -228,14 +176,6 @@ void TStyledMainMenu::EndUpdate()
     if (FUpdateRef == 0 || --FUpdateRef > 0)
         return;
     Loaded();
-    StylerChanged();
-}
-
-void TStyledMainMenu::SetShowNotes(bool value)
-{
-    if (FShowNotes == value)
-        return;
-    FShowNotes = value;
     StylerChanged();
 }
 

@@ -122,39 +122,26 @@ struct TButtonAppearance {
 // Everything the styled menu looks like. Each setter stores the value and
 // emits Changed only when it differs, so a menu re-measures and repaints once
 // per real change.
-class TCustomMenuStyler : public QObject {
+class TMenuStyler : public QObject {
     Q_OBJECT
 public:
-    explicit TCustomMenuStyler(QObject *owner = nullptr);
+    explicit TMenuStyler(QObject *owner = nullptr);
 
     const QFont &Font() const { return FFont; }
-    void SetFont(const QFont &value);
     bool UseSystemFont() const { return FUseSystemFont; }
-    void SetUseSystemFont(bool value);
     const QFont &NotesFont() const { return FNotesFont; }
-    void SetNotesFont(const QFont &value);
     TColor NotesFontColor() const { return FNotesFontColor; }
-    void SetNotesFontColor(TColor value);
     TColor MenuBorderColor() const { return FMenuBorderColor; }
-    void SetMenuBorderColor(TColor value);
     TAntiAlias AntiAlias() const { return FAntiAlias; }
-    void SetAntiAlias(TAntiAlias value);
     const TBackground &Background() const { return FBackground; }
-    void SetBackground(const TBackground &value);
     const TIconBar &IconBar() const { return FIconBar; }
     void SetIconBar(const TIconBar &value);
     const TSelectedItem &SelectedItem() const { return FSelectedItem; }
-    void SetSelectedItem(const TSelectedItem &value);
     const TRootItem &RootItem() const { return FRootItem; }
-    void SetRootItem(const TRootItem &value);
     const TSeparator &Separator() const { return FSeparator; }
-    void SetSeparator(const TSeparator &value);
     const TSideBar &SideBar() const { return FSideBar; }
-    void SetSideBar(const TSideBar &value);
     const TMenuGlyphs &Glyphs() const { return FGlyphs; }
-    void SetGlyphs(const TMenuGlyphs &value);
     const TButtonAppearance &ButtonAppearance() const { return FButtonAppearance; }
-    void SetButtonAppearance(const TButtonAppearance &value);
 
     // The font of drop-down items and root items: the platform's menu font
     // while UseSystemFont is set, otherwise Font.
@@ -184,12 +171,6 @@ private:
     TButtonAppearance FButtonAppearance;
 };
 
-class TMenuStyler : public TCustomMenuStyler {
-    Q_OBJECT
-public:
-    using TCustomMenuStyler::TCustomMenuStyler;
-};
-
 class TMenuStyle;
 
 // The main window's menu bar and its drop-downs drawn in a styler's look
@@ -210,12 +191,12 @@ public:
     // The styler assigned by the user (none by default). Assigning one frees
     // the internal styler; assigning none, or the assigned styler's
     // destruction, creates a new internal one.
-    TCustomMenuStyler *MenuStyler() const { return FMenuStyler; }
-    void SetMenuStyler(TCustomMenuStyler *styler);
+    TMenuStyler *MenuStyler() const { return FMenuStyler; }
+    void SetMenuStyler(TMenuStyler *styler);
     // The internal styler "InternalMenuStyler", or nullptr while a user's is in use.
     TMenuStyler *InternalMenuStyler() const { return FInternalMenuStyler; }
     // The styler whose look is drawn: the user's, else the internal one. Never null.
-    TCustomMenuStyler *CurrentMenuStyler() const;
+    TMenuStyler *CurrentMenuStyler() const;
 
     // Nested; while the count is above 0 no item is drawn. The outermost
     // EndUpdate re-attaches every menu and redraws the bar and open drop-downs.
@@ -224,11 +205,9 @@ public:
     bool Updating() const { return FUpdateRef > 0; }
 
     int Opacity() const { return FOpacity; }
-    void SetOpacity(int value) { FOpacity = value; }
     // A caption's part after "\n" is a note line; notes are not drawn by this
     // menu, the caption is shown up to the "\n" while this is set.
     bool ShowNotes() const { return FShowNotes; }
-    void SetShowNotes(bool value);
 
     // "2.5.3.1"; the setter ignores its value.
     static QString Version() { return QStringLiteral("2.5.3.1"); }
@@ -250,7 +229,7 @@ private:
     void Refresh();
 
     QPointer<QMenuBar> FMenuBar;
-    QPointer<TCustomMenuStyler> FMenuStyler;
+    QPointer<TMenuStyler> FMenuStyler;
     TMenuStyler *FInternalMenuStyler = nullptr;
     TMenuStyle *FStyle = nullptr;
     QList<QPointer<QWidget>> FStyledWidgets;

@@ -67,7 +67,7 @@ TColor DisabledTextColor(bool selected)
     return clBtnShadow;
 }
 
-void PaintImageArea(QPainter &painter, const TCustomMenuStyler &styler, const TDropDownItem &item)
+void PaintImageArea(QPainter &painter, const TMenuStyler &styler, const TDropDownItem &item)
 {
     const QRect square = ImageSquare(styler, item.Rect);
     if (item.Checked) {
@@ -155,12 +155,12 @@ void DrawGlyph(QPainter &painter, const QImage &glyph, QPoint origin, TColor col
                 painter.fillRect(QRect(origin.x() + x, origin.y() + y, 1, 1), c);
 }
 
-int SeparatorHeight(const TCustomMenuStyler &styler)
+int SeparatorHeight(const TMenuStyler &styler)
 {
     return styler.Separator().Width + 2;
 }
 
-QSize MeasureDropDownItem(const TCustomMenuStyler &styler, int defaultHeight, QSize textSize)
+QSize MeasureDropDownItem(const TMenuStyler &styler, int defaultHeight, QSize textSize)
 {
     // The menu has no image list and its items no bitmaps of their own (action
     // pictures do not count), so the platform's height shrinks by 3 first.
@@ -175,20 +175,20 @@ QSize MeasureRootItem(QSize textSize)
     return {textSize.width(), textSize.height() + 6};
 }
 
-QRect ImageSquare(const TCustomMenuStyler &styler, const QRect &item)
+QRect ImageSquare(const TMenuStyler &styler, const QRect &item)
 {
     const int strip = styler.IconBar().Size;
     const int side = std::min(strip, item.height() - 2);
     return {item.left() + (strip - side) / 2, item.top() + 1 + (item.height() - 2 - side) / 2, side, side};
 }
 
-QFont TextFont(const TCustomMenuStyler &styler, QFont font)
+QFont TextFont(const TMenuStyler &styler, QFont font)
 {
     font.setStyleStrategy(styler.AntiAlias() == aaNone ? QFont::NoAntialias : QFont::PreferAntialias);
     return font;
 }
 
-void PaintDropDownItem(QPainter &painter, const TCustomMenuStyler &styler, const TDropDownItem &item)
+void PaintDropDownItem(QPainter &painter, const TMenuStyler &styler, const TDropDownItem &item)
 {
     const QRect &r = item.Rect;
     const TIconBar &iconBar = styler.IconBar();
@@ -245,14 +245,14 @@ void PaintDropDownItem(QPainter &painter, const TCustomMenuStyler &styler, const
     }
 }
 
-void PaintMenuBarArea(QPainter &painter, const TCustomMenuStyler &styler, const QRect &rect, const QRect &bar)
+void PaintMenuBarArea(QPainter &painter, const TMenuStyler &styler, const QRect &rect, const QRect &bar)
 {
     const TRootItem &root = styler.RootItem();
     const QRect extent(bar.left(), bar.top(), bar.width() + 100, bar.height());
     GradientFill(painter, rect, extent, root.Color, root.ColorTo, root.Direction);
 }
 
-void PaintRootItem(QPainter &painter, const TCustomMenuStyler &styler, const QRect &rect, const QRect &bar,
+void PaintRootItem(QPainter &painter, const TMenuStyler &styler, const QRect &rect, const QRect &bar,
                    const QString &caption, TRootState state, bool hasDropDown, bool enabled)
 {
     const TRootItem &root = styler.RootItem();
@@ -282,7 +282,7 @@ void PaintRootItem(QPainter &painter, const TCustomMenuStyler &styler, const QRe
     painter.drawText(rect, Qt::AlignCenter | Qt::TextSingleLine | Qt::TextShowMnemonic, caption);
 }
 
-void PaintDropDownFrame(QPainter &painter, const TCustomMenuStyler &styler, const QRect &rect, int gapLeft,
+void PaintDropDownFrame(QPainter &painter, const TMenuStyler &styler, const QRect &rect, int gapLeft,
                         int gapRight)
 {
     FrameRect(painter, rect, styler.MenuBorderColor());

@@ -54,30 +54,29 @@ struct TDropDownItem {
 // Height of a separator, and size of an item from the platform's default
 // height and its caption (with shortcut text) width and height. Widths leave
 // out the part the platform's own menu window would cut off.
-int SeparatorHeight(const TCustomMenuStyler &styler);
-QSize MeasureDropDownItem(const TCustomMenuStyler &styler, int defaultHeight, QSize textSize);
+int SeparatorHeight(const TMenuStyler &styler);
+QSize MeasureDropDownItem(const TMenuStyler &styler, int defaultHeight, QSize textSize);
 // Size of a root item from its caption's size.
 QSize MeasureRootItem(QSize textSize);
 
 // The square where a drop-down item's picture or check box goes.
-QRect ImageSquare(const TCustomMenuStyler &styler, const QRect &item);
+QRect ImageSquare(const TMenuStyler &styler, const QRect &item);
 
-void PaintDropDownItem(QPainter &painter, const TCustomMenuStyler &styler, const TDropDownItem &item);
+void PaintDropDownItem(QPainter &painter, const TMenuStyler &styler, const TDropDownItem &item);
 
 enum class TRootState { Normal, Hot, Open };
 // A root item (or, with an empty caption, the bar beyond the last item):
 // bar is the menu bar's rectangle, over which the bar's ramp runs.
-void PaintRootItem(QPainter &painter, const TCustomMenuStyler &styler, const QRect &rect, const QRect &bar,
+void PaintRootItem(QPainter &painter, const TMenuStyler &styler, const QRect &rect, const QRect &bar,
                    const QString &caption, TRootState state, bool hasDropDown, bool enabled);
-void PaintMenuBarArea(QPainter &painter, const TCustomMenuStyler &styler, const QRect &rect,
-                      const QRect &bar);
+void PaintMenuBarArea(QPainter &painter, const TMenuStyler &styler, const QRect &rect, const QRect &bar);
 
 // The drop-down's two-pixel frame around rect; gap (may be empty) is the
 // range of columns of the top border left open towards the root item.
-void PaintDropDownFrame(QPainter &painter, const TCustomMenuStyler &styler, const QRect &rect, int gapLeft,
+void PaintDropDownFrame(QPainter &painter, const TMenuStyler &styler, const QRect &rect, int gapLeft,
                         int gapRight);
 
 // The platform's menu font with the styler's text rendering applied.
-QFont TextFont(const TCustomMenuStyler &styler, QFont font);
+QFont TextFont(const TMenuStyler &styler, QFont font);
 
 } // namespace StyledMenus

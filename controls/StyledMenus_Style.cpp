@@ -102,7 +102,7 @@ QSize TMenuStyle::sizeFromContents(ContentsType type, const QStyleOption *option
     const auto *item = qstyleoption_cast<const QStyleOptionMenuItem *>(option);
     if (!FMenu)
         return QProxyStyle::sizeFromContents(type, option, size, widget);
-    const TCustomMenuStyler &styler = *FMenu->CurrentMenuStyler();
+    const TMenuStyler &styler = *FMenu->CurrentMenuStyler();
     switch (type) {
     case CT_Menu:
     case CT_MenuBar:
@@ -141,7 +141,7 @@ void TMenuStyle::drawControl(ControlElement element, const QStyleOption *option,
         QProxyStyle::drawControl(element, option, painter, widget);
         return;
     }
-    const TCustomMenuStyler &styler = *FMenu->CurrentMenuStyler();
+    const TMenuStyler &styler = *FMenu->CurrentMenuStyler();
     const QRect bar = item->menuRect.isEmpty() && widget ? widget->rect() : item->menuRect;
     painter->save();
     switch (element) {
@@ -176,8 +176,8 @@ void TMenuStyle::drawControl(ControlElement element, const QStyleOption *option,
                                  : item->state & State_Sunken ? TRootState::Open
                                                               : TRootState::Hot;
         const QAction *action = ActionAt(widget, item->rect);
-        PaintRootItem(*painter, styler, item->rect, bar, DisplayCaption(item->text, widget, action),
-                      state, action && action->menu(), item->state & State_Enabled);
+        PaintRootItem(*painter, styler, item->rect, bar, DisplayCaption(item->text, widget, action), state,
+                      action && action->menu(), item->state & State_Enabled);
         break;
     }
     case CE_MenuBarEmptyArea:
@@ -197,7 +197,7 @@ void TMenuStyle::drawPrimitive(PrimitiveElement element, const QStyleOption *opt
         QProxyStyle::drawPrimitive(element, option, painter, widget);
         return;
     }
-    const TCustomMenuStyler &styler = *FMenu->CurrentMenuStyler();
+    const TMenuStyler &styler = *FMenu->CurrentMenuStyler();
     switch (element) {
     case PE_PanelMenuBar:
         break;

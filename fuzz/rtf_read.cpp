@@ -1,7 +1,7 @@
 // Fuzzes the rich-text label's loading and painting: the RTF reader, the
 // plain-text fallback, and the layout of whatever document results.
 
-#include "controls/rtflabel.h"
+#include "controls/RtfLabel.h"
 #include "platform/Exceptions.h"
 
 #include <QApplication>

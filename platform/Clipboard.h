@@ -11,9 +11,6 @@ class QMimeData;
 // office suite on Linux looks for, and the one a vector editor looks for.
 inline constexpr char EmfMimeOffice[] = "application/x-openoffice-emf;windows_formatname=\"Image EMF\"";
 inline constexpr char EmfMime[] = "image/x-emf";
-// Likewise for a placeable Windows metafile.
-inline constexpr char WmfMimeOffice[] = "application/x-openoffice-wmf;windows_formatname=\"Image WMF\"";
-inline constexpr char WmfMime[] = "image/x-wmf";
 
 // The process's access to the system clipboard, made on first use and kept
 // until the program ends (user-interface thread only). Opens are counted:

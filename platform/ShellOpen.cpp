@@ -4,9 +4,8 @@
 #include <QFileInfo>
 #include <QUrl>
 
-int ShellOpenFile(const QString &FileName, const QString &, const QString &, int)
+void ShellOpenFile(const QString &FileName)
 {
-    if (!QFileInfo::exists(FileName))
-        return 2;
-    return QDesktopServices::openUrl(QUrl::fromLocalFile(FileName)) ? 42 : 2;
+    if (QFileInfo::exists(FileName))
+        QDesktopServices::openUrl(QUrl::fromLocalFile(FileName));
 }

@@ -3,6 +3,7 @@
 #include "render/DeviceContext.h"
 
 #include <array>
+#include <optional>
 #include <vector>
 
 // One drawing call kept by the metafile recorder. Pens and brushes are
@@ -50,3 +51,32 @@ struct TMetaRecording {
     int FrameHeight = 0; // 0.01 mm
     int MaxHandles = 0;  // the most objects alive at once
 };
+
+// One method per record kind, called by VisitRecords with the record's own
+// values: the one place that tells the kinds apart, shared by the playback
+// onto a device and the replay into a file format.
+class TMetaRecordVisitor {
+public:
+    virtual ~TMetaRecordVisitor() = default;
+
+    virtual void CreatePen(int handle, const TDevicePen &pen) = 0;
+    virtual void CreateBrush(int handle, const TDeviceBrush &brush) = 0;
+    virtual void SelectObject(int handle) = 0;
+    virtual void DeleteObject(int handle) = 0;
+    virtual void SetBkMode(TBkMode mode) = 0;
+    virtual void SetBkColor(TRgb color) = 0;
+    virtual void SetTextColor(TRgb color) = 0;
+    virtual void Pie(const std::array<int, 8> &c) = 0;
+    virtual void Ellipse(const TRect &r) = 0;
+    virtual void Rectangle(const TRect &r) = 0;
+    virtual void FillRect(const TRect &r) = 0;
+    virtual void Polygon(const std::vector<TPoint> &points) = 0;
+    virtual void Polyline(const std::vector<TPoint> &points) = 0;
+    virtual void MoveTo(int x, int y) = 0;
+    virtual void LineTo(int x, int y) = 0;
+    // nullopt: clipping removed.
+    virtual void SetClipRect(const std::optional<TRect> &clip) = 0;
+};
+
+// Calls the visitor once per record, in call order.
+void VisitRecords(const TMetaRecording &recording, TMetaRecordVisitor &visitor);

@@ -185,14 +185,65 @@ TMetaRecording TMetafileRecorder::TakeRecording()
     return result;
 }
 
-void PlayMetaRecording(const TMetaRecording &recording, TDeviceContext &target)
-{
+namespace {
+
+// Draws each record's call on a device, pens and brushes looked up by handle.
+class TDevicePlayer final : public TMetaRecordVisitor {
+public:
+    explicit TDevicePlayer(TDeviceContext &target) : FTarget(target) {}
+
+    void CreatePen(int handle, const TDevicePen &pen) override { FObjects[handle] = {true, pen, {}}; }
+    void CreateBrush(int handle, const TDeviceBrush &brush) override
+    {
+        FObjects[handle] = {false, {}, brush};
+    }
+    void SelectObject(int handle) override
+    {
+        const auto it = FObjects.find(handle);
+        if (it == FObjects.end())
+            return;
+        if (it->second.IsPen)
+            FTarget.SelectPen(it->second.Pen);
+        else
+            FTarget.SelectBrush(it->second.Brush);
+    }
+    void DeleteObject(int handle) override { FObjects.erase(handle); }
+    void SetBkMode(TBkMode mode) override { FTarget.SetBkMode(mode); }
+    void SetBkColor(TRgb color) override { FTarget.SetBkColor(color); }
+    void SetTextColor(TRgb color) override { FTarget.SetTextColor(color); }
+    void Pie(const std::array<int, 8> &c) override
+    {
+        FTarget.Pie(c[0], c[1], c[2], c[3], c[4], c[5], c[6], c[7]);
+    }
+    void Ellipse(const TRect &r) override { FTarget.Ellipse(r.Left, r.Top, r.Right, r.Bottom); }
+    void Rectangle(const TRect &r) override { FTarget.Rectangle(r.Left, r.Top, r.Right, r.Bottom); }
+    void FillRect(const TRect &r) override { FTarget.FillRect(r); }
+    void Polygon(const std::vector<TPoint> &points) override
+    {
+        FTarget.Polygon(points.data(), int(points.size()));
+    }
+    void Polyline(const std::vector<TPoint> &points) override
+    {
+        FTarget.Polyline(points.data(), int(points.size()));
+    }
+    void MoveTo(int x, int y) override { FTarget.MoveTo(x, y); }
+    void LineTo(int x, int y) override { FTarget.LineTo(x, y); }
+    void SetClipRect(const std::optional<TRect> &clip) override { FTarget.SetClipRect(clip); }
+
+private:
     struct TObject {
         bool IsPen = true;
         TDevicePen Pen;
         TDeviceBrush Brush;
     };
-    std::map<int, TObject> objects;
+    TDeviceContext &FTarget;
+    std::map<int, TObject> FObjects;
+};
+
+} // namespace
+
+void PlayMetaRecording(const TMetaRecording &recording, TDeviceContext &target)
+{
     // A recording starts from the state of a fresh device context.
     target.SelectPen(TDevicePen());
     target.SelectBrush(TDeviceBrush());
@@ -200,65 +251,6 @@ void PlayMetaRecording(const TMetaRecording &recording, TDeviceContext &target)
     target.SetBkColor(0xFFFFFF);
     target.SetTextColor(0);
     target.SetClipRect(std::nullopt);
-    for (const TMetaRecord &r : recording.Records) {
-        const auto &c = r.Coords;
-        switch (r.Type) {
-        case TMetaRecord::Kind::CreatePen:
-            objects[r.Handle] = {true, r.Pen, {}};
-            break;
-        case TMetaRecord::Kind::CreateBrush:
-            objects[r.Handle] = {false, {}, r.Brush};
-            break;
-        case TMetaRecord::Kind::SelectObject: {
-            const auto it = objects.find(r.Handle);
-            if (it == objects.end())
-                break;
-            if (it->second.IsPen)
-                target.SelectPen(it->second.Pen);
-            else
-                target.SelectBrush(it->second.Brush);
-            break;
-        }
-        case TMetaRecord::Kind::DeleteObject:
-            objects.erase(r.Handle);
-            break;
-        case TMetaRecord::Kind::SetBkMode:
-            target.SetBkMode(r.Mode);
-            break;
-        case TMetaRecord::Kind::SetBkColor:
-            target.SetBkColor(r.Color);
-            break;
-        case TMetaRecord::Kind::SetTextColor:
-            target.SetTextColor(r.Color);
-            break;
-        case TMetaRecord::Kind::Pie:
-            target.Pie(c[0], c[1], c[2], c[3], c[4], c[5], c[6], c[7]);
-            break;
-        case TMetaRecord::Kind::Ellipse:
-            target.Ellipse(c[0], c[1], c[2], c[3]);
-            break;
-        case TMetaRecord::Kind::Rectangle:
-            target.Rectangle(c[0], c[1], c[2], c[3]);
-            break;
-        case TMetaRecord::Kind::FillRect:
-            target.FillRect({c[0], c[1], c[2], c[3]});
-            break;
-        case TMetaRecord::Kind::Polygon:
-            target.Polygon(r.Points.data(), int(r.Points.size()));
-            break;
-        case TMetaRecord::Kind::Polyline:
-            target.Polyline(r.Points.data(), int(r.Points.size()));
-            break;
-        case TMetaRecord::Kind::MoveTo:
-            target.MoveTo(c[0], c[1]);
-            break;
-        case TMetaRecord::Kind::LineTo:
-            target.LineTo(c[0], c[1]);
-            break;
-        case TMetaRecord::Kind::SetClipRect:
-            target.SetClipRect(r.HasClip ? std::optional<TRect>(TRect{c[0], c[1], c[2], c[3]})
-                                         : std::nullopt);
-            break;
-        }
-    }
+    TDevicePlayer player(target);
+    VisitRecords(recording, player);
 }

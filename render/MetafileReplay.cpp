@@ -55,11 +55,6 @@ struct TCurrentState {
     TPoint Position;
 };
 
-TRect RectOf(const TMetaRecord &r)
-{
-    return {r.Coords[0], r.Coords[1], r.Coords[2], r.Coords[3]};
-}
-
 // A pie whose two rays coincide is the whole ellipse and one radius on the
 // device; readers of both formats draw an empty arc instead. Writes the
 // ellipse and the radius to where the ray meets the ellipse, and returns
@@ -81,112 +76,122 @@ bool WholeEllipsePie(const std::array<int, 8> &c, const TPoint &position, TMetaf
     return true;
 }
 
+// Maps handles onto table slots and clipping onto saved states for a sink.
+class TReplay final : public TMetaRecordVisitor {
+public:
+    explicit TReplay(TMetafileSink &sink) : FSink(sink) {}
+
+    void CreatePen(int handle, const TDevicePen &pen) override
+    {
+        const int slot = FTable.Create(handle);
+        FIsPen[slot] = true;
+        FSink.CreatePen(slot, pen);
+    }
+    void CreateBrush(int handle, const TDeviceBrush &brush) override
+    {
+        const int slot = FTable.Create(handle);
+        FIsPen[slot] = false;
+        FSink.CreateBrush(slot, brush);
+    }
+    void SelectObject(int handle) override
+    {
+        const int slot = FTable.Slot(handle);
+        if (slot < 0)
+            return;
+        (FIsPen[slot] ? FState.PenSlot : FState.BrushSlot) = slot;
+        FSink.SelectObject(slot);
+    }
+    void DeleteObject(int handle) override
+    {
+        const int slot = FTable.Delete(handle);
+        if (slot < 0)
+            return;
+        if (FState.PenSlot == slot)
+            FState.PenSlot = -1;
+        if (FState.BrushSlot == slot)
+            FState.BrushSlot = -1;
+        FSink.DeleteObject(slot);
+    }
+    void SetBkMode(TBkMode mode) override
+    {
+        FState.Mode = mode;
+        FSink.SetBkMode(mode);
+    }
+    void SetBkColor(TRgb color) override
+    {
+        FState.BkColor = color;
+        FSink.SetBkColor(color);
+    }
+    void SetTextColor(TRgb color) override
+    {
+        FState.TextColor = color;
+        FSink.SetTextColor(color);
+    }
+    void Pie(const std::array<int, 8> &c) override
+    {
+        if (!WholeEllipsePie(c, FState.Position, FSink))
+            FSink.Pie(c);
+    }
+    void Ellipse(const TRect &r) override { FSink.Ellipse(r); }
+    void Rectangle(const TRect &r) override { FSink.Rectangle(r); }
+    void FillRect(const TRect &r) override { FSink.FillRect(r); }
+    void Polygon(const std::vector<TPoint> &points) override { FSink.Polygon(points); }
+    void Polyline(const std::vector<TPoint> &points) override { FSink.Polyline(points); }
+    void MoveTo(int x, int y) override
+    {
+        FState.Position = {x, y};
+        FSink.MoveTo(x, y);
+    }
+    void LineTo(int x, int y) override
+    {
+        FState.Position = {x, y};
+        FSink.LineTo(x, y);
+    }
+    void SetClipRect(const std::optional<TRect> &clip) override
+    {
+        if (FClipped)
+            Restore();
+        FClipped = clip.has_value();
+        if (FClipped) {
+            FSink.SaveState();
+            FSink.IntersectClipRect(*clip);
+        }
+    }
+
+    // Ends the replay; returns the table size.
+    int Finish()
+    {
+        if (FClipped)
+            FSink.RestoreState();
+        return FTable.Size();
+    }
+
+private:
+    void Restore()
+    {
+        FSink.RestoreState();
+        if (FState.PenSlot >= 0)
+            FSink.SelectObject(FState.PenSlot);
+        if (FState.BrushSlot >= 0)
+            FSink.SelectObject(FState.BrushSlot);
+        FSink.SetBkMode(FState.Mode);
+        FSink.SetBkColor(FState.BkColor);
+        FSink.SetTextColor(FState.TextColor);
+        FSink.MoveTo(FState.Position.X, FState.Position.Y);
+    }
+
+    TMetafileSink &FSink;
+    TObjectTable FTable;
+    std::map<int, bool> FIsPen; // slot -> pen (true) or brush
+    TCurrentState FState;
+    bool FClipped = false;
+};
+
 } // namespace
 
 int ReplayRecording(const TMetaRecording &recording, TMetafileSink &sink)
 {
-    TObjectTable table;
-    std::map<int, bool> isPen; // slot -> pen (true) or brush
-    TCurrentState state;
-    bool clipped = false;
-
-    const auto restore = [&] {
-        sink.RestoreState();
-        if (state.PenSlot >= 0)
-            sink.SelectObject(state.PenSlot);
-        if (state.BrushSlot >= 0)
-            sink.SelectObject(state.BrushSlot);
-        sink.SetBkMode(state.Mode);
-        sink.SetBkColor(state.BkColor);
-        sink.SetTextColor(state.TextColor);
-        sink.MoveTo(state.Position.X, state.Position.Y);
-    };
-
-    using K = TMetaRecord::Kind;
-    for (const TMetaRecord &r : recording.Records) {
-        switch (r.Type) {
-        case K::CreatePen: {
-            const int slot = table.Create(r.Handle);
-            isPen[slot] = true;
-            sink.CreatePen(slot, r.Pen);
-            break;
-        }
-        case K::CreateBrush: {
-            const int slot = table.Create(r.Handle);
-            isPen[slot] = false;
-            sink.CreateBrush(slot, r.Brush);
-            break;
-        }
-        case K::SelectObject: {
-            const int slot = table.Slot(r.Handle);
-            if (slot < 0)
-                break;
-            (isPen[slot] ? state.PenSlot : state.BrushSlot) = slot;
-            sink.SelectObject(slot);
-            break;
-        }
-        case K::DeleteObject: {
-            const int slot = table.Delete(r.Handle);
-            if (slot < 0)
-                break;
-            if (state.PenSlot == slot)
-                state.PenSlot = -1;
-            if (state.BrushSlot == slot)
-                state.BrushSlot = -1;
-            sink.DeleteObject(slot);
-            break;
-        }
-        case K::SetBkMode:
-            state.Mode = r.Mode;
-            sink.SetBkMode(r.Mode);
-            break;
-        case K::SetBkColor:
-            state.BkColor = r.Color;
-            sink.SetBkColor(r.Color);
-            break;
-        case K::SetTextColor:
-            state.TextColor = r.Color;
-            sink.SetTextColor(r.Color);
-            break;
-        case K::Pie:
-            if (!WholeEllipsePie(r.Coords, state.Position, sink))
-                sink.Pie(r.Coords);
-            break;
-        case K::Ellipse:
-            sink.Ellipse(RectOf(r));
-            break;
-        case K::Rectangle:
-            sink.Rectangle(RectOf(r));
-            break;
-        case K::FillRect:
-            sink.FillRect(RectOf(r));
-            break;
-        case K::Polygon:
-            sink.Polygon(r.Points);
-            break;
-        case K::Polyline:
-            sink.Polyline(r.Points);
-            break;
-        case K::MoveTo:
-            state.Position = {r.Coords[0], r.Coords[1]};
-            sink.MoveTo(r.Coords[0], r.Coords[1]);
-            break;
-        case K::LineTo:
-            state.Position = {r.Coords[0], r.Coords[1]};
-            sink.LineTo(r.Coords[0], r.Coords[1]);
-            break;
-        case K::SetClipRect:
-            if (clipped)
-                restore();
-            clipped = r.HasClip;
-            if (clipped) {
-                sink.SaveState();
-                sink.IntersectClipRect(RectOf(r));
-            }
-            break;
-        }
-    }
-    if (clipped)
-        sink.RestoreState();
-    return table.Size();
+    TReplay replay(sink);
+    VisitRecords(recording, replay);
+    return replay.Finish();
 }

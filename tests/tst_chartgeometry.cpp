@@ -1,4 +1,4 @@
-#include "chart/Chart.h"
+#include "chart/ChartEngine.h"
 #include "chart/Series.h"
 #include "render/RasterDevice.h"
 
@@ -32,7 +32,6 @@ void ConfigureAsDrawingArea(TChart &chart)
     chart.SetMarginUnits(TMarginUnits::muPixels);
     chart.SetMarginLeft(4);
     chart.SetMarginRight(4);
-    chart.Shadow().SetVisible(false);
 }
 
 } // namespace
@@ -70,7 +69,6 @@ private slots:
         QFETCH(TPanelBevel, bevel);
         QFETCH(TRect, rect);
         TLayoutChart chart;
-        chart.Shadow().SetVisible(false);
         if (units == TMarginUnits::muPixels)
             ConfigureAsDrawingArea(chart);
         chart.SetBevelOuter(bevel);

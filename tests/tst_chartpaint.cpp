@@ -1,5 +1,5 @@
 #include "app/PieCharts.h"
-#include "chart/Chart.h"
+#include "chart/ChartEngine.h"
 #include "chart/Series.h"
 #include "render/RasterDevice.h"
 

@@ -4,7 +4,7 @@
 #include "app/CliProject.h"
 #include "app/MainWindow.h"
 #include "app/Project.h"
-#include "chart/Chart.h"
+#include "chart/ChartEngine.h"
 #include "controls/ExeInfo.h"
 #include "plan/PageComposer.h"
 #include "platform/Exceptions.h"

@@ -1,5 +1,5 @@
 #include "app/PieCharts.h"
-#include "chart/Chart.h"
+#include "chart/ChartEngine.h"
 #include "chart/Series.h"
 #include "platform/Clipboard.h"
 #include "platform/Exceptions.h"
@@ -223,7 +223,7 @@ private slots:
     {
         TDrawingArea area(0, 0, 10, 0);
         QCOMPARE(area.Chart.GetRectangle(), TRect({0, 0, 0, 0}));
-        const TMetaRecording recording = area.Chart.ChartCreateMetafile(false, area.Chart.GetRectangle());
+        const TMetaRecording recording = area.Chart.ChartCreateMetafile(area.Chart.GetRectangle());
         QCOMPARE(recording.Width, 1);
         QCOMPARE(recording.Height, 1);
         QVERIFY(recording.FrameWidth > 0 && recording.FrameHeight > 0);
@@ -326,7 +326,7 @@ private slots:
         TDrawingArea area(249, 249, 10, 0);
         QGuiApplication::clipboard()->setText("earlier text");
         const QImage screen = area.Screen();
-        area.Chart.CopyToClipboardMetafile(true);
+        area.Chart.CopyToClipboardMetafile();
         QCOMPARE(area.SettlePaints(), 1);
         const QStringList targets = oracle::ClipboardTargets();
         QVERIFY2(targets.contains(EmfMimeOffice), qPrintable(targets.join(' ')));

@@ -1,6 +1,6 @@
 #include "app/MainWindow.h"
 #include "app/Project.h"
-#include "chart/Chart.h"
+#include "chart/ChartEngine.h"
 #include "chart/Series.h"
 #include "controls/SpinEdit.h"
 #include "controls/StyledMenus.h"
@@ -274,7 +274,7 @@ private slots:
         QTest::keyClicks(field, QStringLiteral("0000"));
         QCOMPARE(window->Series1->Count(), 1000);
         window->seChartRotationAngle->setFocus();
-        QCOMPARE(field->Text(), QStringLiteral("1000"));
+        QCOMPARE(field->text(), QStringLiteral("1000"));
         QCOMPARE(window->Series1->Count(), 1000);
     }
 

@@ -141,7 +141,8 @@ void TestResources::installedProgram()
     QVERIFY(program.canonicalFilePath().startsWith(QDir(FPrefix.path()).canonicalPath() + QLatin1Char('/')));
     const QString readme = program.dir().filePath(QStringLiteral("a_lire.txt"));
     QVERIFY2(QFileInfo::exists(readme), qPrintable(readme));
-    QCOMPARE(ReadFileBytes(readme), ReadFileBytes(QStringLiteral(TRANCHEL_SOURCE_DIR "/resources/a_lire.txt")));
+    QCOMPARE(ReadFileBytes(readme),
+             ReadFileBytes(QStringLiteral(TRANCHEL_SOURCE_DIR "/resources/a_lire.txt")));
 }
 
 void TestResources::installedDesktopEntry()
@@ -185,8 +186,9 @@ void TestResources::installedIcon()
 
 void TestResources::installedScalableIcon()
 {
-    QCOMPARE(ReadFileBytes(FPrefix.filePath(QStringLiteral("share/icons/hicolor/scalable/apps/tranchel.svg"))),
-             ReadFileBytes(QStringLiteral(TRANCHEL_SOURCE_DIR "/resources/icons/tranchel.svg")));
+    QCOMPARE(
+        ReadFileBytes(FPrefix.filePath(QStringLiteral("share/icons/hicolor/scalable/apps/tranchel.svg"))),
+        ReadFileBytes(QStringLiteral(TRANCHEL_SOURCE_DIR "/resources/icons/tranchel.svg")));
 }
 
 QTEST_GUILESS_MAIN(TestResources)

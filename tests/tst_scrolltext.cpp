@@ -161,11 +161,11 @@ private slots:
         QVERIFY(strip->Active());
         strip->ScrollStep();
         QVERIFY(!strip->Active());
-        QVERIFY(strip->Thread().Paused());
+        QVERIFY(strip->DrawThread().Paused());
 
         strip->Unpause();
         QVERIFY(strip->Active());
-        QVERIFY(!strip->Thread().Paused());
+        QVERIFY(!strip->DrawThread().Paused());
         QCOMPARE(strip->CurrPos(), -200);
         stepBy(6);
         QCOMPARE(steps, QList<int>({0, 1, 2, 3, 3, 3}));
@@ -204,7 +204,7 @@ private slots:
             TScrollText strip;
             strip.SetDelay(delay);
             QCOMPARE(strip.Delay(), delay);
-            QCOMPARE(strip.Thread().Delay(), delay);
+            QCOMPARE(strip.DrawThread().Delay(), delay);
             QCOMPARE(ApplicationHintDelay(), hint);
         }
         QCOMPARE(ApplicationHintDelay(), saved);
@@ -230,7 +230,7 @@ private slots:
         strip->SetActive(true);
         blockUiThread();
         strip->SetActive(false);
-        QVERIFY(strip->Thread().Paused());
+        QVERIFY(strip->DrawThread().Paused());
         const int stopped = strip->CurrPos();
         const int panel = strip->TextPanel()->y();
         QTest::qWait(50);
@@ -268,7 +268,7 @@ private slots:
     void destroyNeverStarted()
     {
         auto strip = aboutStrip(1);
-        QVERIFY(strip->Thread().Paused());
+        QVERIFY(strip->DrawThread().Paused());
         strip.reset();
     }
 
@@ -279,9 +279,9 @@ private slots:
         strip->SetActive(true);
         strip->show();
         QVERIFY(QTest::qWaitForWindowExposed(strip.get()));
-        QVERIFY(strip->Thread().OnDraw());
+        QVERIFY(strip->DrawThread().OnDraw());
         QTest::mousePress(strip.get(), Qt::LeftButton, {}, QPoint(100, 12));
-        QVERIFY(!strip->Thread().OnDraw());
+        QVERIFY(!strip->DrawThread().OnDraw());
         QTest::mouseMove(strip.get(), QPoint(100, 17));
         QCOMPARE(strip->CurrPos(), -20);
         QCOMPARE(strip->TextPanel()->y(), -20);
@@ -294,7 +294,7 @@ private slots:
         QCOMPARE(strip->CurrPos(), -25);
         QCOMPARE(strip->TextPanel()->y(), -25);
         QTest::mouseRelease(strip.get(), Qt::LeftButton, {}, QPoint(100, 12));
-        QVERIFY(strip->Thread().OnDraw());
+        QVERIFY(strip->DrawThread().OnDraw());
         strip->SetActive(false);
     }
 

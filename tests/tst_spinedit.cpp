@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QLabel>
+#include <QLocale>
 #include <QTest>
 #include <memory>
 
@@ -78,6 +79,8 @@ private:
 private slots:
     void initTestCase()
     {
+        // The separator rows name the separators of this locale.
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
         SetBeepHandler([this] { ++Beeps; });
     }
     void cleanupTestCase() { SetBeepHandler({}); }
@@ -118,7 +121,7 @@ private slots:
         QFETCH(int, value);
         Parts->setText(text);
         QCOMPARE(Parts->Value(), value);
-        QCOMPARE(Parts->Text(), text);
+        QCOMPARE(Parts->text(), text);
     }
 
     void writing_data()
@@ -144,14 +147,14 @@ private slots:
         Parts->SetMinValue(minValue);
         Parts->SetMaxValue(maxValue);
         Parts->SetValue(written);
-        QCOMPARE(Parts->Text(), text);
+        QCOMPARE(Parts->text(), text);
         QCOMPARE(Changes, 1);
     }
 
     void boundsDoNotRewriteText()
     {
         Parts->SetMaxValue(5);
-        QCOMPARE(Parts->Text(), QStringLiteral("10"));
+        QCOMPARE(Parts->text(), QStringLiteral("10"));
         QCOMPARE(Changes, 0);
     }
 
@@ -278,7 +281,7 @@ private slots:
                 QTest::keyClick(Parts, keys.value(arg));
             }
         }
-        QCOMPARE(Parts->Text(), text);
+        QCOMPARE(Parts->text(), text);
         QCOMPARE(Changes, changes);
         QCOMPARE(Beeps, beeps);
     }
@@ -312,10 +315,36 @@ private slots:
         QFETCH(int, value);
         Prepare(QStringLiteral("10"), 0, 0);
         TypeText(Parts, typed);
-        QCOMPARE(Parts->Text(), entered ? typed + "10" : QStringLiteral("10"));
+        QCOMPARE(Parts->text(), entered ? typed + "10" : QStringLiteral("10"));
         QCOMPARE(Beeps, beeps);
         QCOMPARE(Changes, entered ? 1 : 0);
         QCOMPARE(Parts->Value(), value);
+    }
+
+    // The locale's separators are refused even where the number check alone
+    // would take them: Swedish dates are written with "-".
+    void localeSeparators_data()
+    {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("accepted");
+        const QLocale us(QLocale::English, QLocale::UnitedStates);
+        const QLocale sweden(QLocale::Swedish, QLocale::Sweden);
+        QTest::newRow("US decimal point") << us << "." << false;
+        QTest::newRow("US date separator") << us << "/" << false;
+        QTest::newRow("US minus sign") << us << "-" << true;
+        QTest::newRow("Swedish date separator") << sweden << "-" << false;
+        QTest::newRow("Swedish plus sign") << sweden << "+" << true;
+    }
+    void localeSeparators()
+    {
+        QFETCH(QLocale, locale);
+        QFETCH(QString, typed);
+        QFETCH(bool, accepted);
+        QLocale::setDefault(locale);
+        const bool result = Parts->AcceptsChar(typed.toUcs4().front());
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        QCOMPARE(result, accepted);
     }
 
     void acceptsCharForTheIntegerKind()
@@ -378,7 +407,7 @@ private slots:
         } else {
             QTest::keyClick(Parts, how == QLatin1String("Up") ? Qt::Key_Up : Qt::Key_Down);
         }
-        QCOMPARE(Parts->Text(), text);
+        QCOMPARE(Parts->text(), text);
         const int actualStart = Parts->hasSelectedText() ? Parts->selectionStart() : Parts->cursorPosition();
         QCOMPARE(actualStart, newStart);
         QCOMPARE(int(Parts->selectedText().size()), newLength);
@@ -392,14 +421,14 @@ private slots:
         QTest::keyClick(Parts, Qt::Key_Down);
         QTest::mouseClick(Parts->Buttons()->DownButton(), Qt::LeftButton, {},
                           Centre(Parts->Buttons()->DownButton()));
-        QCOMPARE(Parts->Text(), QStringLiteral("998"));
+        QCOMPARE(Parts->text(), QStringLiteral("998"));
         QCOMPARE(UpClicks, 1);
         QCOMPARE(DownClicks, 2);
     }
 
     void readOnlyStepsOnlyBeep()
     {
-        Parts->SetReadOnly(true);
+        Parts->SetUserReadOnly(true);
         Prepare(QStringLiteral("10"), 0, 0);
         QTest::keyClick(Parts, Qt::Key_Up);
         QTest::mouseClick(Parts->Buttons()->DownButton(), Qt::LeftButton, {},
@@ -408,7 +437,7 @@ private slots:
         TypeText(Parts, QStringLiteral("5"));
         QApplication::clipboard()->setText(QStringLiteral("42"));
         QTest::keyClick(Parts, Qt::Key_V, Qt::ControlModifier);
-        QCOMPARE(Parts->Text(), QStringLiteral("10"));
+        QCOMPARE(Parts->text(), QStringLiteral("10"));
         QCOMPARE(Beeps, 3);
         QCOMPARE(Changes, 0);
         QCOMPARE(UpClicks, 1);
@@ -442,10 +471,10 @@ private slots:
         Parts->SetMaxValue(0);
         Prepare(QStringLiteral("10"), 1, 0);
         TypeText(Parts, QStringLiteral("-"));
-        QCOMPARE(Parts->Text(), QStringLiteral("-10"));
+        QCOMPARE(Parts->text(), QStringLiteral("-10"));
         QCOMPARE(Parts->cursorPosition(), 2);
         TypeText(Parts, QStringLiteral("-"));
-        QCOMPARE(Parts->Text(), QStringLiteral("10"));
+        QCOMPARE(Parts->text(), QStringLiteral("10"));
         QCOMPARE(Parts->cursorPosition(), 1);
         QCOMPARE(Changes, 2);
         QCOMPARE(Beeps, 0);
@@ -457,7 +486,7 @@ private slots:
         Prepare(QStringLiteral("10"), 0, 0);
         QTest::keyClick(Parts, Qt::Key_Return);
         QVERIFY(Window->Angle->hasFocus());
-        QCOMPARE(Parts->Text(), QStringLiteral("10"));
+        QCOMPARE(Parts->text(), QStringLiteral("10"));
     }
 
     void emptyIsClampedWhenNullIsNotAllowed()
@@ -465,7 +494,7 @@ private slots:
         Parts->SetAllowNullValue(false);
         Prepare(QString(), 0, 0);
         QTest::keyClick(Parts, Qt::Key_Tab);
-        QCOMPARE(Parts->Text(), QStringLiteral("1"));
+        QCOMPARE(Parts->text(), QStringLiteral("1"));
         QCOMPARE(Changes, 1);
     }
 
@@ -476,11 +505,11 @@ private slots:
         TypeText(Parts, QStringLiteral("5"));
         QTest::keyClick(Parts, Qt::Key_Backspace);
         QTest::keyClick(Parts, Qt::Key_Delete);
-        QCOMPARE(Parts->Text(), QStringLiteral("10"));
+        QCOMPARE(Parts->text(), QStringLiteral("10"));
         Parts->SetValue(20);
         QCOMPARE(Parts->selectedText(), QStringLiteral("20"));
         QTest::keyClick(Parts, Qt::Key_Up);
-        QCOMPARE(Parts->Text(), QStringLiteral("21"));
+        QCOMPARE(Parts->text(), QStringLiteral("21"));
         QCOMPARE(Beeps, 0);
     }
 
@@ -503,13 +532,13 @@ private slots:
         connect(&field, &TSpinEdit::Change, this, [&] { ++changes; });
         QVERIFY(field.IsLoading());
         field.SetValue(5000); // bounds come later in the description
-        QCOMPARE(field.Text(), QStringLiteral("5000"));
+        QCOMPARE(field.text(), QStringLiteral("5000"));
         field.SetMaxValue(1000);
         field.SetMinValue(1);
         QCOMPARE(field.ClampValue(5000), 5000);
         field.Loaded();
         QVERIFY(!field.IsLoading());
-        QCOMPARE(field.Text(), QStringLiteral("1000"));
+        QCOMPARE(field.text(), QStringLiteral("1000"));
         QCOMPARE(changes, 0);
         field.SetValue(3);
         QCOMPARE(changes, 1);
@@ -538,7 +567,7 @@ private slots:
         QWidget *up = Parts->Buttons()->UpButton();
         QTest::mouseClick(up, Qt::LeftButton, {}, Centre(up));
         QVERIFY(Parts->hasFocus());
-        QCOMPARE(Parts->Text(), QStringLiteral("11"));
+        QCOMPARE(Parts->text(), QStringLiteral("11"));
         QCOMPARE(Parts->selectedText(), QStringLiteral("11"));
     }
 
@@ -549,7 +578,7 @@ private slots:
         QCOMPARE(UpClicks, 0);
         QTest::mouseRelease(up, Qt::LeftButton, {}, Centre(up));
         QCOMPARE(UpClicks, 1);
-        QCOMPARE(Parts->Text(), QStringLiteral("11"));
+        QCOMPARE(Parts->text(), QStringLiteral("11"));
     }
 
     // Held 650 ms: repeats at 400, 500 and 600 ms and one step on release, 4
@@ -594,21 +623,30 @@ private slots:
         QCOMPARE(UpClicks, repeated); // released off the button: no last step
     }
 
+    // Heights that follow the installed fonts are checked as relations: the
+    // designed field holds its font, the label holds its caption.
     void layoutOfTheMainWindowFields()
     {
-        QCOMPARE(QFontMetrics(Parts->font()).height(), 13);
-        QCOMPARE(Parts->MinEditHeight(), 22);
+        QVERIFY(QFontMetrics(Parts->font()).height() + 4 <= Parts->MinEditHeight());
+        QVERIFY(Parts->MinEditHeight() <= 22);
         QCOMPARE(Parts->geometry(), QRect(16, 6, 65, 22));
         TSpinButtonPair *pair = Parts->Buttons();
         // Inside the 2-pixel sunken border: client position (46, 0).
         QCOMPARE(pair->geometry(), QRect(48, 2, 15, 17));
         QCOMPARE(pair->UpButton()->geometry(), QRect(0, 0, 15, 9));
         QCOMPARE(pair->DownButton()->geometry(), QRect(0, 9, 15, 9));
-        QCOMPARE(Parts->EditLabel()->pos(), QPoint(86, 10));
-        QCOMPARE(Window->Angle->EditLabel()->pos(), QPoint(86, 38));
-        QCOMPARE(Parts->EditLabel()->height(), 13);
         QCOMPARE(Parts->LabelCaption(), QStringLiteral("Nombre de parts"));
         QCOMPARE(Parts->EditLabel()->font().pixelSize(), 11);
+        for (TSpinEdit *field : {Parts, Window->Angle}) {
+            const QLabel *label = field->EditLabel();
+            const QFontMetrics metrics(label->font());
+            QCOMPARE(label->x(), 86);
+            QVERIFY(label->height() >= metrics.height());
+            QVERIFY(label->height() <= field->height());
+            QVERIFY(label->width() >= metrics.horizontalAdvance(field->LabelCaption()));
+            // Centred on the field, to the pixel.
+            QVERIFY(qAbs(2 * label->y() + label->height() - (2 * field->y() + field->height())) <= 1);
+        }
     }
 
     void tooLowIsRaisedToTheMinimumHeight()
