@@ -319,7 +319,7 @@ private slots:
         edit->setText(typed); // as pasted: "-" is not typed into a field without a sign
         QTest::keyClick(edit, Qt::Key_Tab);
         QVERIFY(!edit->hasFocus());
-        QCOMPARE(edit->Text(), QString::number(value));
+        QCOMPARE(edit->text(), QString::number(value));
         QCOMPARE(edit->Value(), value);
         const bool parts = edit == window->seChartPartsCount;
         QCOMPARE(parts ? window->Project->PartsCount() : window->Project->StartAngle(), value);
