@@ -118,7 +118,8 @@ TCuttingPlan::TCuttingPlan(const TPlanSettings &settings, int parts, int startAn
 // one ring fewer is tried (a core of 1.5 to 2.5 ring widths, always several
 // footprints for the usual portions) and the plan with the smaller spread of
 // areas is kept. For the wedding, party and generous portions this keeps
-// every piece of every diameter from 10 cm to 2 m within 17 % of the mean.
+// every piece of every diameter from 10 cm to 2 m within 20 % of the mean
+// (the closest, 19.9 %, where a core of about 2.45 footprints is cut in 3).
 void TCuttingPlan::BuildRings()
 {
     const double r = Radius();
