@@ -150,6 +150,16 @@ void TTemplateDialog::BuildControls()
     connect(FPaper, &QComboBox::currentIndexChanged, this, [this] { Guarded([this] { ReadOptions(); }); });
 }
 
+// The field followed by the plan's unit, which ShowSettings keeps up.
+QLayout *TTemplateDialog::WithUnit(QLineEdit *field)
+{
+    auto *row = new QHBoxLayout;
+    row->addWidget(field, 1);
+    FUnitLabels.push_back(new QLabel(this));
+    row->addWidget(FUnitLabels.back());
+    return row;
+}
+
 // The layout's rows: wedges or rings, the ring and portion widths in the
 // plan's unit, the stagger.
 QLayout *TTemplateDialog::BuildLayoutRows()
@@ -167,8 +177,12 @@ QLayout *TTemplateDialog::BuildLayoutRows()
 
     auto *form = new QFormLayout;
     form->addRow(QStringLiteral("Dé&coupe\u00A0:"), FLayout);
-    form->addRow(QStringLiteral("Largeur d'&anneau\u00A0:"), FRingWidth);
-    form->addRow(QStringLiteral("&Largeur de part\u00A0:"), FPortionWidth);
+    for (auto [text, field] : {std::pair{QStringLiteral("Largeur d'&anneau\u00A0:"), FRingWidth},
+                               std::pair{QStringLiteral("&Largeur de part\u00A0:"), FPortionWidth}}) {
+        auto *label = new QLabel(text, this);
+        label->setBuddy(field);
+        form->addRow(label, WithUnit(field));
+    }
     form->addRow(QString(), FStagger);
 
     connect(FLayout, &QComboBox::currentIndexChanged, this, [this] {
@@ -213,7 +227,7 @@ QWidget *TTemplateDialog::BuildPlanner()
     auto *sizes = new QHBoxLayout;
     sizes->addWidget(FCustomLength);
     sizes->addWidget(new QLabel(QStringLiteral("\u00D7"), box));
-    sizes->addWidget(FCustomWidth);
+    sizes->addLayout(WithUnit(FCustomWidth));
     auto *form = new QFormLayout(box);
     form->addRow(QStringLiteral("P&ortion\u00A0:"), FPreset);
     form->addRow(QStringLiteral("Longueur \u00D7 largeur\u00A0:"), sizes);
@@ -295,6 +309,8 @@ void TTemplateDialog::ShowSettings()
     const TPortionSize portion = PresetSize(FSettings.Portion, FSettings.CustomPortion);
     FCustomLength->setText(FormatLengthValue(portion.Length, p.Unit));
     FCustomWidth->setText(FormatLengthValue(portion.Width, p.Unit));
+    for (QLabel *label : FUnitLabels)
+        label->setText(UnitSymbol(p.Unit));
     const bool custom = FSettings.Portion == TPortionPreset::Custom;
     FCustomLength->setEnabled(custom);
     FCustomWidth->setEnabled(custom);

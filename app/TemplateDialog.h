@@ -5,6 +5,7 @@
 
 #include <QDialog>
 #include <optional>
+#include <vector>
 
 class QCheckBox;
 class QComboBox;
@@ -45,6 +46,7 @@ signals:
 
 private:
     void BuildControls();
+    QLayout *WithUnit(QLineEdit *field);
     QLayout *BuildLayoutRows();
     QWidget *BuildPlanner();
     void ShowSettings();
@@ -83,6 +85,7 @@ private:
     QLineEdit *FCustomWidth = nullptr;
     QLabel *FProposal = nullptr;
     QLabel *FServings = nullptr;
+    std::vector<QLabel *> FUnitLabels;
     QLabel *FMessage = nullptr;
     TTemplatePreview *FPreview = nullptr;
 };
