@@ -313,7 +313,7 @@ private slots:
             else
                 WriteDxfFile(path, drawing);
         });
-        QCOMPARE(message, QString("Impossible de créer le fichier \"%1\". Permission denied").arg(path));
+        QCOMPARE(message, QString("Impossible de créer le fichier \"%1\". Permission refusée.").arg(path));
         QVERIFY(folder.IsEmpty());
     }
 };

@@ -244,7 +244,7 @@ private slots:
         } catch (const Exception &e) {
             message = e.Message();
         }
-        QCOMPARE(message, QString("Impossible de créer le fichier \"%1\". Permission denied").arg(path));
+        QCOMPARE(message, QString("Impossible de créer le fichier \"%1\". Permission refusée.").arg(path));
         QVERIFY(folder.IsEmpty());
     }
 };
