@@ -12,6 +12,7 @@
 #include <QDialogButtonBox>
 #include <QDoubleSpinBox>
 #include <QFormLayout>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -82,11 +83,18 @@ void TTemplateDialog::BuildControls()
     form->addRow(QStringLiteral("&Papier\u00A0:"), FPaper);
     form->addRow(QString(), FStrip);
     FMessage = new QLabel(this);
+    FMessage->setObjectName(QStringLiteral("message"));
     FMessage->setWordWrap(true);
     FMessage->setMinimumWidth(260);
+    FServings = new QLabel(this);
+    FServings->setObjectName(QStringLiteral("servings"));
+    FServings->setWordWrap(true);
 
     auto *left = new QVBoxLayout;
     left->addLayout(form);
+    left->addLayout(BuildLayoutRows());
+    left->addWidget(BuildPlanner());
+    left->addWidget(FServings);
     left->addWidget(FMessage);
     left->addStretch(1);
     FPreview = new TTemplatePreview(this);
@@ -143,6 +151,106 @@ void TTemplateDialog::BuildControls()
     connect(FPaper, &QComboBox::currentIndexChanged, this, [this] { Guarded([this] { ReadOptions(); }); });
 }
 
+// The field followed by the plan's unit, which ShowSettings keeps up.
+QLayout *TTemplateDialog::WithUnit(QLineEdit *field)
+{
+    auto *row = new QHBoxLayout;
+    row->addWidget(field, 1);
+    FUnitLabels.push_back(new QLabel(this));
+    row->addWidget(FUnitLabels.back());
+    return row;
+}
+
+// The layout's rows: wedges or rings, the ring and portion widths in the
+// plan's unit, the stagger.
+QLayout *TTemplateDialog::BuildLayoutRows()
+{
+    FLayout = new QComboBox(this);
+    FLayout->setObjectName(QStringLiteral("layout"));
+    FLayout->addItem(QStringLiteral("Parts égales"), int(TPlanLayout::Wedges));
+    FLayout->addItem(QStringLiteral("Anneaux"), int(TPlanLayout::Rings));
+    FRingWidth = new QLineEdit(this);
+    FRingWidth->setObjectName(QStringLiteral("ringWidth"));
+    FPortionWidth = new QLineEdit(this);
+    FPortionWidth->setObjectName(QStringLiteral("portionWidth"));
+    FStagger = new QCheckBox(QStringLiteral("Décaler les coupes d'un anneau à l'autre"), this);
+    FStagger->setObjectName(QStringLiteral("stagger"));
+
+    auto *form = new QFormLayout;
+    form->addRow(QStringLiteral("Dé&coupe\u00A0:"), FLayout);
+    for (auto [text, field] : {std::pair{QStringLiteral("Largeur d'&anneau\u00A0:"), FRingWidth},
+                               std::pair{QStringLiteral("&Largeur de part\u00A0:"), FPortionWidth}}) {
+        auto *label = new QLabel(text, this);
+        label->setBuddy(field);
+        form->addRow(label, WithUnit(field));
+    }
+    form->addRow(QString(), FStagger);
+
+    connect(FLayout, &QComboBox::currentIndexChanged, this, [this] {
+        Guarded([this] {
+            FSettings.Plan.Layout = TPlanLayout(FLayout->currentData().toInt());
+            ShowSettings();
+            Refresh();
+        });
+    });
+    for (QLineEdit *field : {FRingWidth, FPortionWidth})
+        connect(field, &QLineEdit::editingFinished, this,
+                [this, field] { Guarded([this, field] { ReadRingWidths(field); }); });
+    connect(FStagger, &QCheckBox::toggled, this, [this](bool on) {
+        Guarded([this, on] {
+            FSettings.Plan.Stagger = on;
+            Refresh();
+        });
+    });
+    return form;
+}
+
+// The servings planner: a portion size, its proposal and "Appliquer".
+QWidget *TTemplateDialog::BuildPlanner()
+{
+    auto *box = new QGroupBox(QStringLiteral("Portions"), this);
+    FPreset = new QComboBox(box);
+    FPreset->setObjectName(QStringLiteral("portionPreset"));
+    for (TPortionPreset preset :
+         {TPortionPreset::Wedding, TPortionPreset::Party, TPortionPreset::Generous, TPortionPreset::Custom})
+        FPreset->addItem(PresetName(preset), int(preset));
+    FCustomLength = new QLineEdit(box);
+    FCustomLength->setObjectName(QStringLiteral("customLength"));
+    FCustomWidth = new QLineEdit(box);
+    FCustomWidth->setObjectName(QStringLiteral("customWidth"));
+    auto *apply = new QPushButton(QStringLiteral("Appliquer"), box);
+    apply->setObjectName(QStringLiteral("applyPlanner"));
+    apply->setAutoDefault(false);
+    FProposal = new QLabel(box);
+    FProposal->setObjectName(QStringLiteral("proposal"));
+    FProposal->setWordWrap(true);
+
+    auto *sizes = new QHBoxLayout;
+    sizes->addWidget(FCustomLength);
+    sizes->addWidget(new QLabel(QStringLiteral("\u00D7"), box));
+    sizes->addLayout(WithUnit(FCustomWidth));
+    auto *form = new QFormLayout(box);
+    form->addRow(QStringLiteral("P&ortion\u00A0:"), FPreset);
+    form->addRow(QStringLiteral("Longueur \u00D7 largeur\u00A0:"), sizes);
+    auto *row = new QHBoxLayout;
+    row->addWidget(FProposal, 1);
+    row->addWidget(apply);
+    form->addRow(row);
+
+    connect(FPreset, &QComboBox::currentIndexChanged, this, [this] {
+        Guarded([this] {
+            FSettings.Portion = TPortionPreset(FPreset->currentData().toInt());
+            ShowSettings();
+            Refresh();
+        });
+    });
+    for (QLineEdit *field : {FCustomLength, FCustomWidth})
+        connect(field, &QLineEdit::editingFinished, this,
+                [this, field] { Guarded([this, field] { ReadCustomPortion(field); }); });
+    connect(apply, &QPushButton::clicked, this, [this] { Guarded([this] { ApplyPlanner(); }); });
+    return box;
+}
+
 void TTemplateDialog::SetPie(int parts, int startAngle)
 {
     FParts = parts;
@@ -154,6 +262,9 @@ void TTemplateDialog::SetSettings(const TTemplateSettings &settings)
 {
     FSettings = settings;
     FSettings.Plan = Clamped(settings.Plan);
+    FSettings.CustomPortion = Clamped(settings.CustomPortion);
+    if (FPreset->findData(int(settings.Portion)) < 0)
+        FSettings.Portion = TTemplateSettings().Portion;
     FEntryNote.clear();
     ShowSettings();
     Refresh();
@@ -169,11 +280,17 @@ QString TTemplateDialog::Message() const
     return FMessage->text();
 }
 
+QString TTemplateDialog::Servings() const
+{
+    return FServings->text();
+}
+
 // Puts the settings into the fields without their signals reading them back.
 void TTemplateDialog::ShowSettings()
 {
     const TPlanSettings &p = FSettings.Plan;
-    const QSignalBlocker b1(FUnit), b2(FNumbers), b3(FCentreMark), b4(FCentreCircle), b5(FPaper), b6(FStrip);
+    const QSignalBlocker b1(FUnit), b2(FNumbers), b3(FCentreMark), b4(FCentreCircle), b5(FPaper), b6(FStrip),
+        b7(FLayout), b8(FStagger), b9(FPreset);
     FDiameter->setText(FormatLengthValue(p.Diameter, p.Unit));
     FUnit->setCurrentIndex(FUnit->findData(int(p.Unit)));
     FNumbers->setChecked(p.Numbers);
@@ -182,27 +299,111 @@ void TTemplateDialog::ShowSettings()
     const int paper = FPaper->findData(int(FSettings.Page.PageSize.id()));
     FPaper->setCurrentIndex(paper >= 0 ? paper : 0);
     FStrip->setChecked(FSettings.Page.CircumferenceStrip);
+    const bool rings = p.Layout == TPlanLayout::Rings;
+    FLayout->setCurrentIndex(FLayout->findData(int(p.Layout)));
+    FRingWidth->setText(FormatLengthValue(p.RingWidth, p.Unit));
+    FPortionWidth->setText(FormatLengthValue(p.PortionWidth, p.Unit));
+    FStagger->setChecked(p.Stagger);
+    for (QWidget *w : std::initializer_list<QWidget *>{FRingWidth, FPortionWidth, FStagger})
+        w->setEnabled(rings);
+    FPreset->setCurrentIndex(FPreset->findData(int(FSettings.Portion)));
+    const TPortionSize portion = PresetSize(FSettings.Portion, FSettings.CustomPortion);
+    FCustomLength->setText(FormatLengthValue(portion.Length, p.Unit));
+    FCustomWidth->setText(FormatLengthValue(portion.Width, p.Unit));
+    for (QLabel *label : FUnitLabels)
+        label->setText(UnitSymbol(p.Unit));
+    const bool custom = FSettings.Portion == TPortionPreset::Custom;
+    FCustomLength->setEnabled(custom);
+    FCustomWidth->setEnabled(custom);
+}
+
+std::optional<double> TTemplateDialog::TypedLength(const QLineEdit *field)
+{
+    const std::optional<double> mm = ParseLength(field->text(), FSettings.Plan.Unit);
+    if (!mm)
+        FEntryNote = LengthNotUnderstood(field->text());
+    return mm;
+}
+
+// The note for a typed length that was clamped to `kept` in [low, high];
+// `what` names the value with its participle ("Diamètre ramené"). Empty
+// when nothing was clamped.
+QString TTemplateDialog::RangeNote(const QString &what, double typed, double kept, double low,
+                                   double high) const
+{
+    const TLengthUnit unit = FSettings.Plan.Unit;
+    if (kept == typed)
+        return {};
+    return QStringLiteral("%1 à %2 (de %3 à %4).")
+        .arg(what, FormatLength(kept, unit), FormatLength(low, unit), FormatLength(high, unit));
 }
 
 void TTemplateDialog::ReadDiameter()
 {
-    const QString text = FDiameter->text();
-    const std::optional<double> mm = ParseLength(text, FSettings.Plan.Unit);
-    if (!mm) {
-        FEntryNote = LengthNotUnderstood(text);
-    } else {
+    if (const std::optional<double> mm = TypedLength(FDiameter)) {
         TPlanSettings wanted = FSettings.Plan;
         wanted.Diameter = *mm;
         FSettings.Plan = Clamped(wanted);
-        const TLengthUnit unit = FSettings.Plan.Unit;
-        FEntryNote = FSettings.Plan.Diameter == *mm
-                         ? QString()
-                         : QStringLiteral("Diamètre ramené à %1 (de %2 à %3).")
-                               .arg(FormatLength(FSettings.Plan.Diameter, unit),
-                                    FormatLength(MinDiameter, unit), FormatLength(MaxDiameter, unit));
+        FEntryNote = RangeNote(QStringLiteral("Diamètre ramené"), *mm, FSettings.Plan.Diameter, MinDiameter,
+                               MaxDiameter);
     }
     FDiameter->setText(FormatLengthValue(FSettings.Plan.Diameter, FSettings.Plan.Unit));
     Refresh();
+}
+
+void TTemplateDialog::ReadRingWidths(QLineEdit *field)
+{
+    const bool ring = field == FRingWidth;
+    if (const std::optional<double> mm = TypedLength(field)) {
+        const auto value = [ring](TPlanSettings &s) -> double & {
+            return ring ? s.RingWidth : s.PortionWidth;
+        };
+        TPlanSettings wanted = FSettings.Plan;
+        value(wanted) = *mm;
+        FSettings.Plan = Clamped(wanted);
+        // The range as Clamped sets it for this cake.
+        TPlanSettings low = FSettings.Plan, high = FSettings.Plan;
+        value(low) = 0;
+        value(high) = MaxDiameter;
+        low = Clamped(low);
+        high = Clamped(high);
+        FEntryNote = RangeNote(ring ? QStringLiteral("Largeur d'anneau ramenée")
+                                    : QStringLiteral("Largeur de part ramenée"),
+                               *mm, value(FSettings.Plan), value(low), value(high));
+    }
+    ShowSettings();
+    Refresh();
+}
+
+void TTemplateDialog::ReadCustomPortion(QLineEdit *field)
+{
+    if (const std::optional<double> mm = TypedLength(field)) {
+        TPortionSize wanted = FSettings.CustomPortion;
+        double &value = field == FCustomLength ? wanted.Length : wanted.Width;
+        value = *mm;
+        FSettings.CustomPortion = Clamped(wanted);
+        value = field == FCustomLength ? FSettings.CustomPortion.Length : FSettings.CustomPortion.Width;
+        FEntryNote =
+            RangeNote(QStringLiteral("Portion ramenée"), *mm, value, MinPortionLength, MaxPortionLength);
+    }
+    ShowSettings();
+    Refresh();
+}
+
+// The planner's plan becomes the plan on show: its layout and widths go
+// into the settings, a wedge plan's part count to the main window.
+void TTemplateDialog::ApplyPlanner()
+{
+    const TPortionSize portion = PresetSize(FSettings.Portion, FSettings.CustomPortion);
+    const TCuttingPlan plan = ProposedPlan(FSettings.Plan, portion, FStartAngle);
+    FSettings.Plan = plan.Settings();
+    FEntryNote.clear();
+    if (plan.Layout() == TPlanLayout::Wedges)
+        FParts = plan.Parts();
+    ShowSettings();
+    Refresh();
+    if (plan.Layout() == TPlanLayout::Wedges)
+        emit partsCountApplied(plan.Parts());
 }
 
 void TTemplateDialog::ReadOptions()
@@ -220,6 +421,14 @@ void TTemplateDialog::Refresh()
 {
     const TCuttingPlan plan = Plan();
     FPreview->SetDrawing(plan.Drawing());
+    FServings->setText(PlanSummaryLines(plan).join(QLatin1Char('\n')));
+    const TCuttingPlan proposed =
+        ProposedPlan(FSettings.Plan, PresetSize(FSettings.Portion, FSettings.CustomPortion), FStartAngle);
+    FProposal->setText(QStringLiteral("Proposition\u00A0: %1 %2")
+                           .arg(proposed.Parts())
+                           .arg(proposed.Layout() == TPlanLayout::Wedges
+                                    ? QStringLiteral("parts égales")
+                                    : QStringLiteral("parts en anneaux")));
     const TComposition composition = ComposePages(plan, FSettings.Page);
     const int pages = int(composition.Pages.size());
     QStringList lines;

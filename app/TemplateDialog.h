@@ -4,17 +4,22 @@
 #include "plan/TemplateSettings.h"
 
 #include <QDialog>
+#include <optional>
+#include <vector>
 
 class QCheckBox;
 class QComboBox;
 class QDoubleSpinBox;
 class QLabel;
+class QLayout;
 class QLineEdit;
 class QPrinter;
 class TTemplatePreview;
 
 // "Gabarit à taille réelle": the diameter and its unit, the template's
-// options and paper, a live preview, and the print, preview and export
+// options and paper, the layout (equal wedges or rings, with the ring and
+// portion widths and the stagger), the servings planner, a live preview
+// with the servings of the plan on show, and the print, preview and export
 // commands. The part count and start angle come from the main window
 // (SetPie); the settings go back to it for the project file (Settings).
 // Typed values out of range are clamped, text that is no length is refused
@@ -33,12 +38,27 @@ public:
     // What the dialog says under its fields: a refused or clamped entry,
     // numbers withheld, the page count.
     QString Message() const;
+    // The servings of the plan on show, as PlanSummaryLines gives them.
+    QString Servings() const;
+
+signals:
+    // "Appliquer" chose a wedge plan of this many parts: the main window's
+    // part count should follow (SetPie comes back with it).
+    void partsCountApplied(int parts);
 
 private:
     void BuildControls();
+    QLayout *WithUnit(QLineEdit *field);
+    QLayout *BuildLayoutRows();
+    QWidget *BuildPlanner();
     void ShowSettings();
+    std::optional<double> TypedLength(const QLineEdit *field);
+    QString RangeNote(const QString &what, double typed, double kept, double low, double high) const;
     void ReadDiameter();
     void ReadOptions();
+    void ReadRingWidths(QLineEdit *field);
+    void ReadCustomPortion(QLineEdit *field);
+    void ApplyPlanner();
     void Refresh();
     void PrintPreview();
     void Print();
@@ -59,6 +79,16 @@ private:
     QDoubleSpinBox *FCentreCircle = nullptr;
     QComboBox *FPaper = nullptr;
     QCheckBox *FStrip = nullptr;
+    QComboBox *FLayout = nullptr;
+    QLineEdit *FRingWidth = nullptr;
+    QLineEdit *FPortionWidth = nullptr;
+    QCheckBox *FStagger = nullptr;
+    QComboBox *FPreset = nullptr;
+    QLineEdit *FCustomLength = nullptr;
+    QLineEdit *FCustomWidth = nullptr;
+    QLabel *FProposal = nullptr;
+    QLabel *FServings = nullptr;
+    std::vector<QLabel *> FUnitLabels;
     QLabel *FMessage = nullptr;
     TTemplatePreview *FPreview = nullptr;
 };

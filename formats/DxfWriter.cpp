@@ -7,8 +7,8 @@
 
 namespace {
 
-constexpr std::array Layers{TDrawingLayer::Outline, TDrawingLayer::Cuts, TDrawingLayer::Numbers,
-                            TDrawingLayer::Marks, TDrawingLayer::Pages};
+constexpr std::array Layers{TDrawingLayer::Outline, TDrawingLayer::Cuts,  TDrawingLayer::Numbers,
+                            TDrawingLayer::Marks,   TDrawingLayer::Pages, TDrawingLayer::Rings};
 
 // Group codes and values, one pair after the other as DXF lays them out.
 class TDxfOut {

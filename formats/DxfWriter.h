@@ -9,7 +9,8 @@
 // engravers: $INSUNITS 4 (millimetres), y turned upwards (DXF's y is the
 // drawing's -y, so angles stay counterclockwise), circles as CIRCLE, lines
 // as LINE, rectangles as four LINEs, texts as TEXT, each on the layer named
-// after its drawing layer. Line widths are not kept (R12 has none).
+// after its drawing layer (a ring plan's ring circles on "rings"). Line
+// widths and groups are not kept (R12 has neither).
 QByteArray DxfDocument(const TVectorDrawing &drawing);
 
 // Writes DxfDocument whole or not at all; throws Exception with the French

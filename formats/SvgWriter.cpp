@@ -24,14 +24,52 @@ QByteArray Width(double width, double groupWidth)
     return width == groupWidth ? QByteArray() : " stroke-width=\"" + N(width) + '"';
 }
 
+// The primitive's group; rectangles and texts have none.
+template <class Item> int GroupOf(const Item &item)
+{
+    if constexpr (requires { item.Group; })
+        return item.Group;
+    return 0;
+}
+
 template <class Item> double FirstWidth(const std::vector<Item> &items, TDrawingLayer layer, double fallback)
 {
     for (const Item &item : items)
-        if (item.Layer == layer)
+        if (item.Layer == layer && GroupOf(item) == 0)
             return item.LineWidth;
     return fallback;
 }
 
+QByteArray Circle(const TDrawingCircle &c, const QByteArray &extra)
+{
+    return "<circle cx=\"" + N(c.Centre.x()) + "\" cy=\"" + N(c.Centre.y()) + "\" r=\"" + N(c.Radius) + '"' +
+           extra + "/>\n";
+}
+
+QByteArray Line(const TDrawingLine &l, const QByteArray &extra)
+{
+    return "<line x1=\"" + N(l.From.x()) + "\" y1=\"" + N(l.From.y()) + "\" x2=\"" + N(l.To.x()) +
+           "\" y2=\"" + N(l.To.y()) + '"' + extra + "/>\n";
+}
+
+// The primitives of group `group` (1-based), each with its layer as its
+// class and its own stroke width.
+void WriteGroup(QByteArray &out, const TVectorDrawing &d, int group)
+{
+    out += "<g id=\"" + Escaped(d.Groups[size_t(group - 1)]) + "\" fill=\"none\" stroke=\"#000\">\n";
+    const auto extra = [](TDrawingLayer layer, double width) {
+        return " class=\"" + LayerName(layer).toLatin1() + "\" stroke-width=\"" + N(width) + '"';
+    };
+    for (const TDrawingCircle &c : d.Circles)
+        if (c.Group == group)
+            out += Circle(c, extra(c.Layer, c.LineWidth));
+    for (const TDrawingLine &l : d.Lines)
+        if (l.Group == group)
+            out += Line(l, extra(l.Layer, l.LineWidth));
+    out += "</g>\n";
+}
+
+// The layer's primitives outside any group.
 void WriteLayer(QByteArray &out, const TVectorDrawing &d, TDrawingLayer layer)
 {
     const double width =
@@ -39,13 +77,11 @@ void WriteLayer(QByteArray &out, const TVectorDrawing &d, TDrawingLayer layer)
     out += "<g id=\"" + LayerName(layer).toLatin1() + "\" fill=\"none\" stroke=\"#000\" stroke-width=\"" +
            N(width) + "\">\n";
     for (const TDrawingCircle &c : d.Circles)
-        if (c.Layer == layer)
-            out += "<circle cx=\"" + N(c.Centre.x()) + "\" cy=\"" + N(c.Centre.y()) + "\" r=\"" +
-                   N(c.Radius) + '"' + Width(c.LineWidth, width) + "/>\n";
+        if (c.Layer == layer && c.Group == 0)
+            out += Circle(c, Width(c.LineWidth, width));
     for (const TDrawingLine &l : d.Lines)
-        if (l.Layer == layer)
-            out += "<line x1=\"" + N(l.From.x()) + "\" y1=\"" + N(l.From.y()) + "\" x2=\"" + N(l.To.x()) +
-                   "\" y2=\"" + N(l.To.y()) + '"' + Width(l.LineWidth, width) + "/>\n";
+        if (l.Layer == layer && l.Group == 0)
+            out += Line(l, Width(l.LineWidth, width));
     for (const TDrawingRect &r : d.Rects)
         if (r.Layer == layer)
             out += "<rect x=\"" + N(r.Rect.x()) + "\" y=\"" + N(r.Rect.y()) + "\" width=\"" +
@@ -61,11 +97,12 @@ void WriteLayer(QByteArray &out, const TVectorDrawing &d, TDrawingLayer layer)
     out += "</g>\n";
 }
 
+// Whether the layer has primitives outside the named groups.
 bool HasItems(const TVectorDrawing &d, TDrawingLayer layer)
 {
     const auto on = [layer](const auto &items) {
         for (const auto &item : items)
-            if (item.Layer == layer)
+            if (item.Layer == layer && GroupOf(item) == 0)
                 return true;
         return false;
     };
@@ -83,12 +120,15 @@ QByteArray SvgDocument(const TVectorDrawing &drawing)
            "<svg xmlns=\"http://www.w3.org/2000/svg\" version=\"1.1\" width=\"" +
            N(b.width()) + "mm\" height=\"" + N(b.height()) + "mm\" viewBox=\"" + N(b.x()) + ' ' + N(b.y()) +
            ' ' + N(b.width()) + ' ' + N(b.height()) + "\" stroke-linecap=\"butt\">\n";
-    constexpr std::array always{TDrawingLayer::Outline, TDrawingLayer::Cuts, TDrawingLayer::Numbers,
-                                TDrawingLayer::Marks};
+    WriteLayer(out, drawing, TDrawingLayer::Outline);
+    for (int group = 1; group <= int(drawing.Groups.size()); ++group)
+        WriteGroup(out, drawing, group);
+    constexpr std::array always{TDrawingLayer::Cuts, TDrawingLayer::Numbers, TDrawingLayer::Marks};
     for (TDrawingLayer layer : always)
         WriteLayer(out, drawing, layer);
-    if (HasItems(drawing, TDrawingLayer::Pages))
-        WriteLayer(out, drawing, TDrawingLayer::Pages);
+    for (TDrawingLayer layer : {TDrawingLayer::Rings, TDrawingLayer::Pages})
+        if (HasItems(drawing, layer))
+            WriteLayer(out, drawing, layer);
     out += "</svg>\n";
     return out;
 }

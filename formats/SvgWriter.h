@@ -8,8 +8,11 @@
 // The drawing as an SVG 1.1 document at true size: width and height in mm,
 // a viewBox in mm over the drawing's bounds, one element per primitive, a
 // group per layer with the layer's name as its id ("outline", "cuts",
-// "numbers", "marks" always present), stroke widths in mm. Coordinates to
-// the micrometre.
+// "numbers", "marks" always present), stroke widths in mm. The drawing's
+// named groups (a ring plan's "ring-1", "ring-2"..., "core") follow the
+// outline's group, each a <g> with that id holding its circles and lines,
+// every one with its layer's name as its class; the layer groups then hold
+// what no named group does. Coordinates to the micrometre.
 QByteArray SvgDocument(const TVectorDrawing &drawing);
 
 // Writes SvgDocument whole or not at all; throws Exception with the French

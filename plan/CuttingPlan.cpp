@@ -6,10 +6,68 @@
 
 namespace {
 
+constexpr double Pi = std::numbers::pi;
+
 QPointF Polar(double radius, double degrees)
 {
-    const double a = degrees * std::numbers::pi / 180;
+    const double a = degrees * Pi / 180;
     return {radius * std::cos(a), -radius * std::sin(a)};
+}
+
+double ValueOr(double value, double fallback)
+{
+    return std::isnan(value) ? fallback : value;
+}
+
+// The whole number of wedges of a core of the given area whose area is
+// nearest the target: of the two counts around area / target, the one
+// with the smaller relative difference; at least one.
+int CoreWedges(double area, double target)
+{
+    const double x = area / target;
+    const int below = std::max(1, int(std::floor(x)));
+    const int above = std::max(1, int(std::ceil(x)));
+    return std::fabs(x / below - 1) <= std::fabs(x / above - 1) ? below : above;
+}
+
+// Rings of width w from radius r inwards, `count` of them, each in the
+// whole number of pieces whose width on the ring's middle circle is nearest
+// p (at least one), then the core in wedges whose area is nearest a
+// portion's, w x p. First cuts at the start angle, every other ring turned
+// by half a piece when staggered.
+std::vector<TPlanRing> RingsOf(double r, double w, double p, int count, double start, bool stagger)
+{
+    std::vector<TPlanRing> rings;
+    for (int j = 0; j < count; ++j) {
+        TPlanRing ring;
+        ring.Outer = r;
+        ring.Inner = r - w;
+        ring.Pieces = std::max(1, int(std::lround(2 * Pi * (r - w / 2) / p)));
+        rings.push_back(ring);
+        r -= w;
+    }
+    TPlanRing core;
+    core.Outer = r;
+    core.Pieces = CoreWedges(Pi * r * r, w * p);
+    rings.push_back(core);
+    for (size_t j = 0; j < rings.size(); ++j)
+        rings[j].FirstCut = start + (stagger && j % 2 == 1 ? rings[j].PieceAngle() / 2 : 0);
+    return rings;
+}
+
+double Spread(const std::vector<TPlanRing> &rings)
+{
+    double total = 0;
+    int pieces = 0;
+    for (const TPlanRing &ring : rings) {
+        total += ring.PieceArea() * ring.Pieces;
+        pieces += ring.Pieces;
+    }
+    const double mean = total / pieces;
+    double spread = 0;
+    for (const TPlanRing &ring : rings)
+        spread = std::max(spread, std::fabs(ring.PieceArea() - mean) / mean);
+    return spread;
 }
 
 } // namespace
@@ -18,53 +76,145 @@ TPlanSettings Clamped(const TPlanSettings &settings)
 {
     TPlanSettings s = settings;
     s.Diameter = std::isnan(s.Diameter) ? DefaultDiameter : std::clamp(s.Diameter, MinDiameter, MaxDiameter);
-    const double maxCentre = s.Diameter / 2 * MaxCentreCircleShare;
+    const double radius = s.Diameter / 2;
+    const double maxCentre = radius * MaxCentreCircleShare;
     s.CentreCircle = std::isnan(s.CentreCircle) ? 0 : std::clamp(s.CentreCircle, 0.0, maxCentre);
+    s.RingWidth = std::clamp(ValueOr(s.RingWidth, DefaultRingWidth), std::min(MinRingWidth, radius), radius);
+    const double minPortion =
+        std::max(std::min(MinPortionWidth, s.Diameter), Pi * radius * radius / (MaxParts * s.RingWidth));
+    s.PortionWidth = std::clamp(ValueOr(s.PortionWidth, DefaultPortionWidth),
+                                std::min(minPortion, s.Diameter), s.Diameter);
     return s;
+}
+
+double TPlanRing::PieceArea() const
+{
+    return Pi * (Outer * Outer - Inner * Inner) / Pieces;
+}
+
+double TPlanRing::RimWidth() const
+{
+    return 2 * Pi * Outer / Pieces;
 }
 
 TCuttingPlan::TCuttingPlan(const TPlanSettings &settings, int parts, int startAngle)
     : FSettings(Clamped(settings)), FParts(std::clamp(parts, MinParts, MaxParts)),
       FStartAngle((startAngle % 360 + 360) % 360)
 {
+    BuildRings();
 }
 
-double TCuttingPlan::CutAngle(int k) const
+// The ring rule. Rings of the ring width are cut from the outside while the
+// radius left is at least 1.5 ring widths, so the core's radius lies
+// between 0.5 and 1.5 ring widths (a core of about 15 cm across or less for
+// 5 cm portions). A ring piece is an annular sector whose area is exactly
+// the ring width times its width on the middle circle, so rings alone stay
+// near one portion's footprint: even the innermost ring's middle circle,
+// at least one ring width from the centre, holds 2 pi (ring width /
+// portion width) pieces, which keeps the rounding of the piece count under
+// 7 % for the usual portions. The core is what may break the 20 % rule:
+// a core of 1.2 to 1.6 footprints fits neither one piece nor two, and a
+// core under 0.8 footprint is too small for one. When the core breaks it,
+// one ring fewer is tried (a core of 1.5 to 2.5 ring widths, always several
+// footprints for the usual portions) and the plan with the smaller spread of
+// areas is kept. For the wedding, party and generous portions this keeps
+// every piece of every diameter from 10 cm to 2 m within 20 % of the mean
+// (the closest, 19.9 %, where a core of about 2.45 footprints is cut in 3).
+void TCuttingPlan::BuildRings()
 {
-    return FStartAngle + 360.0 * k / FParts;
+    const double r = Radius();
+    if (FSettings.Layout == TPlanLayout::Wedges) {
+        FCentreCircle = FSettings.CentreCircle;
+        FRings = {TPlanRing{r, 0, FParts, double(FStartAngle)}};
+        return;
+    }
+    const double w = FSettings.RingWidth, p = FSettings.PortionWidth;
+    int count = 0;
+    while (r - count * w >= 1.5 * w - 1e-9)
+        ++count;
+    FRings = RingsOf(r, w, p, count, FStartAngle, FSettings.Stagger);
+    if (count > 0 && Spread(FRings) > MaxAreaDeviation) {
+        std::vector<TPlanRing> fewer = RingsOf(r, w, p, count - 1, FStartAngle, FSettings.Stagger);
+        if (Spread(fewer) < Spread(FRings))
+            FRings = std::move(fewer);
+    }
+    FParts = 0;
+    for (const TPlanRing &ring : FRings)
+        FParts += ring.Pieces;
+    FCentreCircle = std::min(FSettings.CentreCircle, Core().Outer * MaxCentreCircleShare);
 }
 
-QPointF TCuttingPlan::CutEnd(int k) const
+double TCuttingPlan::CutAngle(int ring, int k) const
 {
-    return Polar(Radius(), CutAngle(k));
+    const TPlanRing &g = FRings[size_t(ring)];
+    return g.FirstCut + 360.0 * k / g.Pieces;
 }
 
-QPointF TCuttingPlan::CutStart(int k) const
+QPointF TCuttingPlan::CutEnd(int ring, int k) const
 {
-    return FSettings.CentreCircle > 0 ? Polar(FSettings.CentreCircle, CutAngle(k)) : QPointF();
+    return Polar(FRings[size_t(ring)].Outer, CutAngle(ring, k));
 }
 
-double TCuttingPlan::NumberRadius() const
+QPointF TCuttingPlan::CutStart(int ring, int k) const
 {
-    if (FParts == 1)
-        return std::max(Radius() / 2, FSettings.CentreCircle + (Radius() - FSettings.CentreCircle) / 2);
-    return std::max(0.7 * Radius(), FSettings.CentreCircle + 0.6 * (Radius() - FSettings.CentreCircle));
+    const TPlanRing &g = FRings[size_t(ring)];
+    const double inner = g.IsCore() ? FCentreCircle : g.Inner;
+    return inner > 0 ? Polar(inner, CutAngle(ring, k)) : QPointF();
+}
+
+double TCuttingPlan::MeanArea() const
+{
+    return Pi * Radius() * Radius() / FParts;
+}
+
+double TCuttingPlan::AreaSpread() const
+{
+    return Spread(FRings);
+}
+
+double TCuttingPlan::NumberRadius(int ring) const
+{
+    const TPlanRing &g = FRings[size_t(ring)];
+    if (!g.IsCore())
+        return (g.Outer + g.Inner) / 2;
+    const double r = g.Outer, centre = FCentreCircle;
+    if (g.Pieces == 1)
+        return std::max(r / 2, centre + (r - centre) / 2);
+    return std::max(0.7 * r, centre + 0.6 * (r - centre));
+}
+
+double TCuttingPlan::NumberRoom(int ring) const
+{
+    const TPlanRing &g = FRings[size_t(ring)];
+    const double r = NumberRadius(ring);
+    return g.Pieces == 1 ? 2 * r : 2 * r * std::sin(Pi / g.Pieces);
 }
 
 QPointF TCuttingPlan::NumberPosition(int portion) const
 {
-    return Polar(NumberRadius(), FStartAngle + 360.0 * (portion - 0.5) / FParts);
+    int first = 1;
+    for (size_t j = 0; j < FRings.size(); ++j) {
+        const TPlanRing &g = FRings[j];
+        if (portion < first + g.Pieces || j + 1 == FRings.size())
+            return Polar(NumberRadius(int(j)), g.FirstCut + 360.0 * (portion - first + 0.5) / g.Pieces);
+        first += g.Pieces;
+    }
+    return {};
 }
 
-// The digits fill at most a third of the portion's width across its number
-// (a number of up to four digits is then narrower than the portion) and at
-// most a sixth of the radius.
+// The digits fill at most a third of the piece's width across its number
+// (a number of up to four digits is then narrower than the piece), at most
+// a sixth of the core's radius and 40 % of a ring's width; the smallest
+// piece sets the height of all.
 double TCuttingPlan::NumberHeight() const
 {
-    const double r = NumberRadius();
-    const double width = FParts == 1 ? 2 * r : 2 * r * std::sin(std::numbers::pi / FParts);
     const double digits = QString::number(FParts).size();
-    const double height = std::min(width / (1 + 0.6 * digits), Radius() / 6);
+    double height = Radius();
+    for (size_t j = 0; j < FRings.size(); ++j) {
+        const TPlanRing &g = FRings[j];
+        const double across = g.IsCore() ? g.Outer / 6 : (g.Outer - g.Inner) * 0.4;
+        height = std::min({height, NumberRoom(int(j)) / (1 + 0.6 * digits), across});
+    }
     return height < MinNumberHeight ? 0 : height;
 }
 
@@ -76,6 +226,26 @@ QString TCuttingPlan::NumbersWithheldReason() const
                           "moins 2,5\u00A0mm.");
 }
 
+QString TCuttingPlan::AreaNote() const
+{
+    if (FSettings.Layout == TPlanLayout::Wedges)
+        return {};
+    const TLengthUnit unit = FSettings.Unit;
+    const double footprint = FSettings.RingWidth * FSettings.PortionWidth;
+    const TPlanRing &core = Core();
+    if (core.Pieces == 1 && core.PieceArea() < (1 - MaxAreaDeviation) * footprint)
+        return QStringLiteral(
+                   "Le centre (rayon %1) est plus petit qu'une part\u00A0: une seule part de %2 au "
+                   "lieu de %3.")
+            .arg(FormatLength(core.Outer, unit), FormatArea(core.PieceArea(), unit),
+                 FormatArea(footprint, unit));
+    const double spread = AreaSpread();
+    if (spread <= MaxAreaDeviation)
+        return {};
+    return QStringLiteral("Avec ces largeurs, des parts s'écartent de %1\u00A0% de la surface moyenne.")
+        .arg(std::lround(spread * 100));
+}
+
 TVectorDrawing TCuttingPlan::Drawing() const
 {
     TVectorDrawing d;
@@ -83,11 +253,22 @@ TVectorDrawing TCuttingPlan::Drawing() const
     const double half = r + OutlineWidth / 2;
     d.Bounds = QRectF(-half, -half, 2 * half, 2 * half);
     d.Circles.push_back({QPointF(), r, OutlineWidth, TDrawingLayer::Outline});
-    if (FSettings.CentreCircle > 0)
-        d.Circles.push_back({QPointF(), FSettings.CentreCircle, CutWidth, TDrawingLayer::Cuts});
+    const bool rings = FSettings.Layout == TPlanLayout::Rings;
     d.Lines.reserve(size_t(FParts) + 2);
-    for (int k = 0; k < FParts; ++k)
-        d.Lines.push_back({CutStart(k), CutEnd(k), CutWidth, TDrawingLayer::Cuts});
+    for (size_t j = 0; j < FRings.size(); ++j) {
+        const TPlanRing &g = FRings[j];
+        int group = 0;
+        if (rings) {
+            d.Groups.push_back(g.IsCore() ? QStringLiteral("core") : QStringLiteral("ring-%1").arg(j + 1));
+            group = int(d.Groups.size());
+        }
+        if (!g.IsCore())
+            d.Circles.push_back({QPointF(), g.Inner, CutWidth, TDrawingLayer::Rings, group});
+        else if (FCentreCircle > 0)
+            d.Circles.push_back({QPointF(), FCentreCircle, CutWidth, TDrawingLayer::Cuts, group});
+        for (int k = 0; k < g.Pieces; ++k)
+            d.Lines.push_back({CutStart(int(j), k), CutEnd(int(j), k), CutWidth, TDrawingLayer::Cuts, group});
+    }
     const double height = FSettings.Numbers ? NumberHeight() : 0;
     if (height > 0) {
         d.Texts.reserve(size_t(FParts));

@@ -54,23 +54,37 @@ std::optional<double> ParseLength(const QString &text, TLengthUnit defaultUnit)
     return value * UnitLength(u);
 }
 
-QString FormatLengthValue(double mm, TLengthUnit unit)
+QString FrenchNumber(double value, int decimals)
 {
-    const int decimals = unit == TLengthUnit::Millimetre ? 1 : 2;
-    QString s = QString::number(mm / UnitLength(unit), 'f', decimals);
-    while (s.endsWith(QLatin1Char('0')))
-        s.chop(1);
-    if (s.endsWith(QLatin1Char('.')))
-        s.chop(1);
+    QString s = QString::number(value, 'f', decimals);
+    if (s.contains(QLatin1Char('.'))) {
+        while (s.endsWith(QLatin1Char('0')))
+            s.chop(1);
+        if (s.endsWith(QLatin1Char('.')))
+            s.chop(1);
+    }
     if (s == QLatin1String("-0"))
         s = QStringLiteral("0");
     s.replace(QLatin1Char('.'), QLatin1Char(','));
     return s;
 }
 
+QString FormatLengthValue(double mm, TLengthUnit unit)
+{
+    return FrenchNumber(mm / UnitLength(unit), unit == TLengthUnit::Millimetre ? 1 : 2);
+}
+
 QString FormatLength(double mm, TLengthUnit unit)
 {
     return FormatLengthValue(mm, unit) + QChar(0x00A0) + UnitSymbol(unit);
+}
+
+QString FormatArea(double mm2, TLengthUnit unit)
+{
+    const bool inches = unit == TLengthUnit::Inch;
+    const double side = inches ? MmPerInch : 10;
+    return FrenchNumber(mm2 / (side * side), 1) +
+           (inches ? QStringLiteral("\u00A0in²") : QStringLiteral("\u00A0cm²"));
 }
 
 QString LengthNotUnderstood(const QString &text)

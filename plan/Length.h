@@ -23,6 +23,14 @@ std::optional<double> ParseLength(const QString &text, TLengthUnit defaultUnit);
 // "9,45 in", "240 mm"; at most two decimals (one for mm), no trailing zeros.
 QString FormatLength(double mm, TLengthUnit unit);
 
+// An area in cm² (in² for inches), French style with a non-breaking space
+// before the unit: "12,5 cm²", "1,9 in²"; at most one decimal.
+QString FormatArea(double mm2, TLengthUnit unit);
+
+// The number with at most `decimals` decimals, a French comma and no
+// trailing zeros: "24", "9,45", "0".
+QString FrenchNumber(double value, int decimals);
+
 // The number alone, as FormatLength writes it: "24", "9,45".
 QString FormatLengthValue(double mm, TLengthUnit unit);
 

@@ -1,5 +1,6 @@
 #include "plan/PageComposer.h"
 
+#include <QStringList>
 #include <algorithm>
 #include <cmath>
 #include <memory>
@@ -96,20 +97,22 @@ void AddTileMap(TVectorDrawing &page, const QRectF &area, int rows, int columns,
 QString PlanTitle(const TCuttingPlan &plan)
 {
     const int n = plan.Parts();
-    return QStringLiteral("Gabarit de %1, %2 %3")
+    return QStringLiteral("Gabarit de %1, %2 %3%4")
         .arg(FormatLength(plan.Diameter(), plan.Settings().Unit))
         .arg(n)
-        .arg(n > 1 ? QStringLiteral("parts") : QStringLiteral("part"));
+        .arg(n > 1 ? QStringLiteral("parts") : QStringLiteral("part"))
+        .arg(plan.Layout() == TPlanLayout::Rings ? QStringLiteral(" en anneaux") : QString());
 }
 
-// The strip: its outline, a mark at every cut counted from the first cut,
-// numbered on its right when numbers of MinNumberHeight fit between marks,
-// and the first cut's mark again, unnumbered, at the far end.
+// The strip: its outline, a mark at every cut of the outer ring (the
+// wedges of a wedge plan) counted from the first cut, numbered on its right
+// when numbers of MinNumberHeight fit between marks, and the first cut's
+// mark again, unnumbered, at the far end.
 std::shared_ptr<TVectorDrawing> StripDrawing(const TCuttingPlan &plan, double pieceLength, int pieces)
 {
     auto strip = std::make_shared<TVectorDrawing>();
     const double length = std::numbers::pi * plan.Diameter();
-    const int n = plan.Parts();
+    const int n = plan.Rings().front().Pieces;
     strip->Bounds = QRectF(0, 0, length, StripHeight);
     strip->Rects.push_back({strip->Bounds, CutWidth, false, TDrawingLayer::Outline});
     const double spacing = length / n;
@@ -188,7 +191,10 @@ TComposition ComposePages(const TCuttingPlan &plan, const TPageOptions &options)
     const TVectorDrawing drawing = plan.Drawing();
     const QRectF bounds = drawing.Bounds;
     const QString title = PlanTitle(plan);
-    const QString withheld = plan.NumbersWithheldReason();
+    QStringList notes;
+    for (const QString &note : {plan.NumbersWithheldReason(), plan.AreaNote()})
+        if (!note.isEmpty())
+            notes << note;
     if (result.TemplatePages == 1) {
         TPageDrawing &page =
             newPage(pages > 1 ? QStringLiteral("Page 1/%1 — %2").arg(pages).arg(title) : title);
@@ -211,10 +217,10 @@ TComposition ComposePages(const TCuttingPlan &plan, const TPageOptions &options)
                     {tiled, t.Template, t.Template.topLeft() + origin - QPointF(c * stepX, r * stepY)});
             }
     }
-    if (!withheld.isEmpty())
-        result.Pages.front().Items.Texts.push_back({t.Area.topLeft() + QPointF(0, LabelHeight * 2 + 1.5), 2.2,
-                                                    withheld, false, t.Area.width() - 65,
-                                                    TDrawingLayer::Pages});
+    for (qsizetype i = 0; i < notes.size(); ++i)
+        result.Pages.front().Items.Texts.push_back(
+            {t.Area.topLeft() + QPointF(0, LabelHeight * 2 + 1.5 + 3 * i), 2.2, notes[i], false,
+             t.Area.width() - 65, TDrawingLayer::Pages});
 
     if (t.StripPieces > 0) {
         const double pieceLength = t.Area.width();

@@ -12,9 +12,11 @@ QString LayerName(TDrawingLayer layer)
     case TDrawingLayer::Marks:
         return QStringLiteral("marks");
     case TDrawingLayer::Pages:
+        return QStringLiteral("pages");
+    case TDrawingLayer::Rings:
         break;
     }
-    return QStringLiteral("pages");
+    return QStringLiteral("rings");
 }
 
 void TVectorDrawing::AddCross(QPointF at, double size, double lineWidth, TDrawingLayer layer)

@@ -9,11 +9,14 @@
 // A drawing made of plain primitives in millimetres, y growing downwards, the
 // way the cutting plan and the page composer hand their geometry to the
 // painter and to the SVG and DXF writers. Every primitive belongs to a layer,
-// which the writers keep apart (SVG groups, DXF layers).
+// which the writers keep apart (SVG groups, DXF layers). Circles and lines
+// may also belong to a named group of the drawing (Group, 1-based index into
+// TVectorDrawing::Groups; 0 for none), which the SVG writer keeps together.
 
-enum class TDrawingLayer { Outline, Cuts, Numbers, Marks, Pages };
+enum class TDrawingLayer { Outline, Cuts, Numbers, Marks, Pages, Rings };
 
-// The layer's name in files: "outline", "cuts", "numbers", "marks", "pages".
+// The layer's name in files: "outline", "cuts", "numbers", "marks", "pages",
+// "rings".
 QString LayerName(TDrawingLayer layer);
 
 // A circle stroked with a line of LineWidth mm centred on Radius.
@@ -22,6 +25,7 @@ struct TDrawingCircle {
     double Radius = 0;
     double LineWidth = 0;
     TDrawingLayer Layer = TDrawingLayer::Outline;
+    int Group = 0;
 };
 
 // A straight stroke with flat ends: it ends exactly at From and To.
@@ -30,6 +34,7 @@ struct TDrawingLine {
     QPointF To;
     double LineWidth = 0;
     TDrawingLayer Layer = TDrawingLayer::Cuts;
+    int Group = 0;
 };
 
 // An axis-aligned rectangle, stroked, or filled when Filled.
@@ -60,6 +65,8 @@ struct TVectorDrawing {
     std::vector<TDrawingLine> Lines;
     std::vector<TDrawingRect> Rects;
     std::vector<TDrawingText> Texts;
+    // The names of the groups, in drawing order; unique, usable as XML ids.
+    std::vector<QString> Groups;
 
     // A cross of two strokes of the given size (mm, end to end) centred on at.
     void AddCross(QPointF at, double size, double lineWidth, TDrawingLayer layer);

@@ -12,6 +12,7 @@
 #include <QTest>
 #include <QXmlStreamReader>
 #include <cmath>
+#include <map>
 #include <unistd.h>
 
 namespace {
@@ -22,6 +23,18 @@ TCuttingPlan Plan(double diameter, int parts, int start, bool numbers)
     settings.Diameter = diameter;
     settings.Numbers = numbers;
     return TCuttingPlan(settings, parts, start);
+}
+
+// 5 x 2.5 cm portions in rings.
+TPlanSettings RingPlan(double diameter, bool stagger)
+{
+    TPlanSettings settings;
+    settings.Diameter = diameter;
+    settings.Layout = TPlanLayout::Rings;
+    settings.RingWidth = 50;
+    settings.PortionWidth = 25;
+    settings.Stagger = stagger;
+    return settings;
 }
 
 // What ezdxf (Debian's python3-ezdxf, run by the system's python) finds in
@@ -39,6 +52,8 @@ print(json.dumps({
   "circles": [[c.dxf.layer, c.dxf.radius, c.dxf.center.x, c.dxf.center.y] for c in msp.query("CIRCLE")],
   "cuts": [math.degrees(math.atan2(l.dxf.end.y - l.dxf.start.y, l.dxf.end.x - l.dxf.start.x))
            for l in msp.query('LINE[layer=="cuts"]')],
+  "cutLines": [[l.dxf.start.x, l.dxf.start.y, l.dxf.end.x, l.dxf.end.y]
+               for l in msp.query('LINE[layer=="cuts"]')],
   "marks": len(msp.query('LINE[layer=="marks"]')),
   "texts": [t.dxf.text for t in msp.query('TEXT[layer=="numbers"]')],
 }))
@@ -169,6 +184,111 @@ private slots:
                      qPrintable(QString("cut %1 at %2").arg(k).arg(cuts[k].toDouble())));
         QCOMPARE(r["marks"].toInt(), 2);
         QCOMPARE(r["texts"].toArray().size(), plan.NumberHeight() > 0 ? parts : 0);
+    }
+
+    // A ring plan: a group per ring holding its inner circle (class
+    // "rings") and its cuts, then the core's group.
+    void svgOfARingPlan()
+    {
+        const TCuttingPlan plan(RingPlan(400, false), 8, 0);
+        const QByteArray svg = SvgDocument(plan.Drawing());
+        QXmlStreamReader xml(svg);
+        QStringList groups;
+        std::map<QString, QList<double>> circles;
+        std::map<QString, int> lines;
+        int depth = 0;
+        QString group;
+        while (!xml.atEnd()) {
+            const auto token = xml.readNext();
+            if (token == QXmlStreamReader::EndElement && xml.name() == QLatin1String("g"))
+                --depth;
+            if (token != QXmlStreamReader::StartElement)
+                continue;
+            const auto a = xml.attributes();
+            if (xml.name() == QLatin1String("g")) {
+                QCOMPARE(depth, 0);
+                ++depth;
+                group = a.value("id").toString();
+                groups << group;
+            } else if (xml.name() == QLatin1String("circle")) {
+                circles[group] << a.value("r").toDouble();
+                if (group.startsWith("ring-"))
+                    QCOMPARE(a.value("class").toString(), "rings");
+            } else if (xml.name() == QLatin1String("line") && group != "marks") {
+                QCOMPARE(a.value("class").toString(), "cuts");
+                ++lines[group];
+            }
+        }
+        QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
+        QCOMPARE(groups,
+                 QStringList({"outline", "ring-1", "ring-2", "ring-3", "core", "cuts", "numbers", "marks"}));
+        QCOMPARE(circles["outline"], QList<double>{200});
+        QCOMPARE(circles["ring-1"], QList<double>{150});
+        QCOMPARE(circles["ring-2"], QList<double>{100});
+        QCOMPARE(circles["ring-3"], QList<double>{50});
+        QCOMPARE(lines["ring-1"], 44);
+        QCOMPARE(lines["ring-2"], 31);
+        QCOMPARE(lines["ring-3"], 19);
+        QCOMPARE(lines["core"], 6);
+        QVERIFY(!svg.contains("<g id=\"rings\""));
+    }
+
+    // ezdxf reads a ring plan: the outline and one circle per ring boundary
+    // on the "rings" layer with the rings' radii; every cut is radial and
+    // runs between the two circles of its ring, the core's from the centre.
+    void dxfOfARingPlan_data()
+    {
+        QTest::addColumn<double>("diameter");
+        QTest::addColumn<bool>("stagger");
+        QTest::newRow("40 cm") << 400.0 << false;
+        QTest::newRow("60 cm, staggered") << 600.0 << true;
+    }
+    void dxfOfARingPlan()
+    {
+        QFETCH(double, diameter);
+        QFETCH(bool, stagger);
+        const TCuttingPlan plan(RingPlan(diameter, stagger), 8, 15);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("rings.dxf");
+        WriteDxfFile(path, plan.Drawing());
+        const auto out = planoracle::Output("/usr/bin/python3", {"-c", DxfReport, path});
+        QVERIFY2(out, "ezdxf could not read the file");
+        const QJsonObject r = QJsonDocument::fromJson(*out).object();
+        QCOMPARE(r["errors"].toInt(), 0);
+        QVERIFY(r["layers"].toArray().contains(QStringLiteral("rings")));
+        QList<double> ringRadii, expected;
+        for (const QJsonValue &c : r["circles"].toArray()) {
+            const QJsonArray a = c.toArray();
+            if (a[0].toString() == "outline")
+                QCOMPARE(a[1].toDouble(), diameter / 2);
+            else if (a[0].toString() == "rings")
+                ringRadii << a[1].toDouble();
+            QCOMPARE(a[2].toDouble(), 0.0);
+            QCOMPARE(a[3].toDouble(), 0.0);
+        }
+        for (const TPlanRing &ring : plan.Rings())
+            if (!ring.IsCore())
+                expected << ring.Inner;
+        QCOMPARE(ringRadii, expected);
+        std::vector<int> cuts(plan.Rings().size());
+        for (const QJsonValue &v : r["cutLines"].toArray()) {
+            const QJsonArray l = v.toArray();
+            const double from = std::hypot(l[0].toDouble(), l[1].toDouble());
+            const double to = std::hypot(l[2].toDouble(), l[3].toDouble());
+            size_t j = 0;
+            while (j < plan.Rings().size() && std::fabs(to - plan.Rings()[j].Outer) > 1e-5)
+                ++j;
+            QVERIFY2(j < plan.Rings().size(), qPrintable(QString("a cut ends at %1 mm").arg(to)));
+            const TPlanRing &ring = plan.Rings()[j];
+            QVERIFY2(std::fabs(from - ring.Inner) < 1e-5, qPrintable(QString("%1 to %2").arg(from).arg(to)));
+            // Radial: the inner end on the outer end's ray.
+            if (from > 0)
+                QVERIFY(std::fabs(l[0].toDouble() * l[3].toDouble() - l[1].toDouble() * l[2].toDouble()) <
+                        1e-3 * to);
+            ++cuts[j];
+        }
+        for (size_t j = 0; j < cuts.size(); ++j)
+            QCOMPARE(cuts[j], plan.Rings()[j].Pieces);
     }
 
     // A folder without write permission: no file, the writer's French message.

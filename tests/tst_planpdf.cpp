@@ -171,6 +171,55 @@ private slots:
             }
     }
 
+    // A 40 cm ring plan of wedding portions on A4 tiles: on the tile that
+    // holds the centre, a line of pixels 1 mm beside it crosses the centre
+    // mark's stroke, then every ring circle and the outline at their radii.
+    void ringPlanAtTrueSize()
+    {
+        TPlanSettings settings;
+        settings.Diameter = 400;
+        settings.Layout = TPlanLayout::Rings;
+        settings.RingWidth = 50;
+        settings.PortionWidth = 25;
+        const TCuttingPlan plan(settings, 8, 0);
+        const TPageOptions options = Paper(QPageSize::A4);
+        const TComposition composition = ComposePages(plan, options);
+        const TPdfFile pdf(plan, options);
+        QVERIFY(pdf.Text(1).contains("100 parts en anneaux"));
+        std::vector<double> radii;
+        for (const TPlanRing &ring : plan.Rings())
+            radii.push_back(ring.Outer);
+        const double reach = radii.front() + 5;
+        for (int i = 0; i < composition.TemplatePages; ++i) {
+            const TPlacedDrawing &tile = composition.Pages[size_t(i)].Placed[0];
+            const double x = tile.Offset.x() + 1;
+            for (int dir : {1, -1}) {
+                const double from = tile.Offset.y() - dir * 3, to = tile.Offset.y() + dir * reach;
+                if (!tile.Clip.contains(QPointF(x, from)) || !tile.Clip.contains(QPointF(x, to)))
+                    continue;
+                const QImage page = pdf.Page(i + 1);
+                QVERIFY(!page.isNull());
+                const auto runs = planoracle::InkRuns(page, Px(x), Px(from), 0, dir, Px(reach + 3));
+                const auto middleNear = [&](double mm) {
+                    for (const auto &[first, last] : runs) {
+                        const double middle = (first + last) / 2.0 / PxPerMm;
+                        if (std::fabs(middle - mm) < 1.5)
+                            return middle;
+                    }
+                    return -1000.0;
+                };
+                const double centre = middleNear(3);
+                for (double r : radii) {
+                    const double measured = middleNear(3 + r) - centre;
+                    qInfo("page %d: circle of radius %g mm measured %.2f mm", i + 1, r, measured);
+                    QVERIFY(std::fabs(measured - std::sqrt(r * r - 1)) <= 0.3);
+                }
+                return;
+            }
+        }
+        QFAIL("no tile holds the centre and a whole radius");
+    }
+
     void readOnlyFolder()
     {
         if (geteuid() == 0)

@@ -1,9 +1,12 @@
 #include "app/TemplateDialog.h"
 #include "app/TemplatePreview.h"
 
+#include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
 
 namespace {
@@ -21,6 +24,21 @@ QString Field(TTemplateDialog &dialog)
     return dialog.findChild<QLineEdit *>("diameter")->text();
 }
 
+// Types text into a named field and leaves it.
+void Type(TTemplateDialog &dialog, const char *name, const QString &text)
+{
+    auto *field = dialog.findChild<QLineEdit *>(name);
+    QVERIFY(field);
+    field->setText(text);
+    emit field->editingFinished();
+}
+
+void Choose(TTemplateDialog &dialog, const char *combo, int data)
+{
+    auto *box = dialog.findChild<QComboBox *>(combo);
+    box->setCurrentIndex(box->findData(data));
+}
+
 } // namespace
 
 class TestTemplateDialog : public QObject {
@@ -33,8 +51,8 @@ private slots:
         QStringList texts;
         for (const QPushButton *b : dialog.findChildren<QPushButton *>())
             texts << b->text();
-        QCOMPARE(texts, QStringList({"Aperçu...", "Imprimer...", "Exporter PDF...", "Exporter SVG...",
-                                     "Exporter DXF...", "Fermer"}));
+        QCOMPARE(texts, QStringList({"Appliquer", "Aperçu...", "Imprimer...", "Exporter PDF...",
+                                     "Exporter SVG...", "Exporter DXF...", "Fermer"}));
         // The defaults: 24 cm, cuts only, centre mark on.
         QCOMPARE(Field(dialog), "24");
         QCOMPARE(dialog.Settings().Plan, TPlanSettings());
@@ -118,6 +136,172 @@ private slots:
         QCOMPARE(dialog.Settings().Page.PageSize.id(), QPageSize::A3);
         QVERIFY(dialog.Settings().Page.CircumferenceStrip);
         QCOMPARE(dialog.findChild<QComboBox *>("paper")->currentText(), "A3");
+    }
+
+    // Ring and portion widths typed in the plan's unit: clamped with a
+    // French message, letters refused with the length message.
+    void ringWidthsEntry_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<double>("ring");
+        QTest::addColumn<double>("portion");
+        QTest::addColumn<QString>("message");
+        const QString nb = QStringLiteral("\u00A0");
+        QTest::newRow("ring 6 cm") << "ringWidth"
+                                   << "6" << 60.0 << 25.0 << QString();
+        QTest::newRow("ring 0") << "ringWidth"
+                                << "0" << 10.0 << 25.0
+                                << "Largeur d'anneau ramenée à 1" + nb + "cm (de 1" + nb + "cm à 12" + nb +
+                                       "cm).";
+        QTest::newRow("ring wider than the radius")
+            << "ringWidth"
+            << "20" << 120.0 << 25.0
+            << "Largeur d'anneau ramenée à 12" + nb + "cm (de 1" + nb + "cm à 12" + nb + "cm).";
+        QTest::newRow("ring letters") << "ringWidth"
+                                      << "abc" << 50.0 << 25.0 << LengthNotUnderstood("abc");
+        QTest::newRow("portion 30 mm") << "portionWidth"
+                                       << "30 mm" << 50.0 << 30.0 << QString();
+        QTest::newRow("portion larger than the cake")
+            << "portionWidth"
+            << "50" << 50.0 << 240.0
+            << "Largeur de part ramenée à 24" + nb + "cm (de 1" + nb + "cm à 24" + nb + "cm).";
+        QTest::newRow("portion letters") << "portionWidth"
+                                         << "large" << 50.0 << 25.0 << LengthNotUnderstood("large");
+    }
+    void ringWidthsEntry()
+    {
+        QFETCH(QString, field);
+        QFETCH(QString, typed);
+        QFETCH(double, ring);
+        QFETCH(double, portion);
+        QFETCH(QString, message);
+        TTemplateDialog dialog;
+        Choose(dialog, "layout", int(TPlanLayout::Rings));
+        QVERIFY(dialog.findChild<QLineEdit *>("ringWidth")->isEnabled());
+        Type(dialog, qPrintable(field), typed);
+        QCOMPARE(dialog.Settings().Plan.RingWidth, ring);
+        QCOMPARE(dialog.Settings().Plan.PortionWidth, portion);
+        QVERIFY(dialog.Plan().Parts() >= 1);
+        if (message.isEmpty())
+            QVERIFY(!dialog.Message().contains(QStringLiteral("ramenée")));
+        else
+            QVERIFY2(dialog.Message().startsWith(message), qPrintable(dialog.Message()));
+    }
+
+    // "Appliquer": up to 20 cm a wedge plan whose part count goes to the
+    // main window, beyond it rings of the portion's size.
+    void plannerApplies_data()
+    {
+        QTest::addColumn<QString>("diameter");
+        QTest::addColumn<int>("preset");
+        QTest::addColumn<int>("layout");
+        QTest::addColumn<int>("parts");
+        QTest::addColumn<int>("signalled");
+        QTest::newRow("15 cm party") << "15" << int(TPortionPreset::Party) << int(TPlanLayout::Wedges) << 9
+                                     << 9;
+        QTest::newRow("40 cm wedding")
+            << "40" << int(TPortionPreset::Wedding) << int(TPlanLayout::Rings) << 100 << -1;
+        QTest::newRow("30 cm generous")
+            << "30" << int(TPortionPreset::Generous) << int(TPlanLayout::Rings) << 19 << -1;
+    }
+    void plannerApplies()
+    {
+        QFETCH(QString, diameter);
+        QFETCH(int, preset);
+        QFETCH(int, layout);
+        QFETCH(int, parts);
+        QFETCH(int, signalled);
+        TTemplateDialog dialog;
+        dialog.SetPie(8, 0);
+        QSignalSpy spy(&dialog, &TTemplateDialog::partsCountApplied);
+        TypeDiameter(dialog, diameter);
+        Choose(dialog, "portionPreset", preset);
+        QCOMPARE(dialog.Settings().Portion, TPortionPreset(preset));
+        QVERIFY(dialog.findChild<QLabel *>("proposal")->text().contains(QString::number(parts)));
+        QCOMPARE(dialog.Plan().Parts(), 8); // nothing changes before "Appliquer"
+        dialog.findChild<QPushButton *>("applyPlanner")->click();
+        QCOMPARE(int(dialog.Plan().Layout()), layout);
+        QCOMPARE(dialog.Plan().Parts(), parts);
+        QCOMPARE(spy.size(), signalled > 0 ? 1 : 0);
+        if (signalled > 0)
+            QCOMPARE(spy.front().front().toInt(), signalled);
+        QVERIFY2(dialog.Servings().endsWith(QStringLiteral("Total : %1 parts").arg(parts)),
+                 qPrintable(dialog.Servings()));
+        QCOMPARE(dialog.Servings(), PlanSummaryLines(dialog.Plan()).join('\n'));
+        QCOMPARE(dialog.findChild<QComboBox *>("layout")->currentData().toInt(), layout);
+    }
+
+    void customPortion()
+    {
+        TTemplateDialog dialog;
+        auto *length = dialog.findChild<QLineEdit *>("customLength");
+        QVERIFY(!length->isEnabled());
+        QCOMPARE(length->text(), "5");
+        Choose(dialog, "portionPreset", int(TPortionPreset::Custom));
+        QVERIFY(length->isEnabled());
+        Type(dialog, "customLength", "6");
+        Type(dialog, "customWidth", "30 mm");
+        QCOMPARE(dialog.Settings().CustomPortion, (TPortionSize{60, 30}));
+        Type(dialog, "customWidth", "x");
+        QVERIFY(dialog.Message().startsWith(LengthNotUnderstood("x")));
+        Type(dialog, "customWidth", "0");
+        QCOMPARE(dialog.Settings().CustomPortion.Width, MinPortionLength);
+        QVERIFY(dialog.Message().startsWith(QStringLiteral("Portion ramenée à 1\u00A0cm")));
+        TypeDiameter(dialog, "30");
+        dialog.findChild<QPushButton *>("applyPlanner")->click();
+        QCOMPARE(dialog.Settings().Plan.RingWidth, 60.0);
+        QCOMPARE(dialog.Settings().Plan.PortionWidth, 10.0);
+    }
+
+    void ringSettingsRoundTrip()
+    {
+        TTemplateSettings settings;
+        settings.Plan.Layout = TPlanLayout::Rings;
+        settings.Plan.RingWidth = 40;
+        settings.Plan.PortionWidth = 30;
+        settings.Plan.Stagger = true;
+        settings.Portion = TPortionPreset::Custom;
+        settings.CustomPortion = {1e6, 20};
+        TTemplateDialog dialog;
+        dialog.SetSettings(settings);
+        QCOMPARE(dialog.Settings().Plan, Clamped(settings.Plan));
+        QCOMPARE(dialog.Settings().CustomPortion, (TPortionSize{MaxPortionLength, 20}));
+        QVERIFY(dialog.findChild<QCheckBox *>("stagger")->isChecked());
+        QCOMPARE(dialog.findChild<QComboBox *>("portionPreset")->currentText(), "Personnalisée");
+        QCOMPARE(dialog.findChild<QLineEdit *>("ringWidth")->text(), "4");
+        settings.Portion = TPortionPreset(42);
+        dialog.SetSettings(settings);
+        QCOMPARE(dialog.Settings().Portion, TPortionPreset::Wedding);
+    }
+
+    // The dialog on a 40 cm cake in rings of wedding portions, as a person
+    // sees it; the picture goes to TRANCHEL_SCREENSHOT when it is set. The
+    // preview crosses the four circles on each side of the centre.
+    void ringPlanOnShow()
+    {
+        TTemplateDialog dialog;
+        dialog.SetPie(8, 0);
+        TypeDiameter(dialog, "40");
+        dialog.findChild<QPushButton *>("applyPlanner")->click();
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        const QImage shot = dialog.grab().toImage();
+        if (const QByteArray path = qgetenv("TRANCHEL_SCREENSHOT"); !path.isEmpty())
+            QVERIFY(shot.save(QString::fromLocal8Bit(path)));
+        QVERIFY(dialog.findChild<QLabel *>("servings")->isVisible());
+        QVERIFY(dialog.Servings().startsWith(QStringLiteral("Anneau 1, de 20 à 15")));
+        auto *preview = dialog.findChild<TTemplatePreview *>("preview");
+        const QImage image = preview->grab().toImage();
+        const int y = image.height() / 2 + 3; // clear of the centre mark's stroke
+        int crossings = 0;
+        bool inside = false;
+        for (int x = 0; x < image.width(); ++x) {
+            const bool dark = qGray(image.pixel(x, y)) < 160;
+            crossings += dark && !inside;
+            inside = dark;
+        }
+        QVERIFY2(crossings >= 8, qPrintable(QString::number(crossings)));
     }
 
     // The preview paints the outline across its middle, and a cut from the

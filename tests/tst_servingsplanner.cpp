@@ -1,0 +1,166 @@
+#include "plan/ServingsPlanner.h"
+
+#include <QTest>
+#include <limits>
+
+// The servings planner: presets, portions typed as text, the wedge count,
+// the proposed plan and the plan's summary in text.
+class TestServingsPlanner : public QObject {
+    Q_OBJECT
+private slots:
+    void presets()
+    {
+        QCOMPARE(PresetName(TPortionPreset::Wedding), QStringLiteral("Mariage"));
+        QCOMPARE(PresetName(TPortionPreset::Party), QStringLiteral("Fête"));
+        QCOMPARE(PresetName(TPortionPreset::Generous), QStringLiteral("Généreuse"));
+        QCOMPARE(PresetName(TPortionPreset::Custom), QStringLiteral("Personnalisée"));
+        QCOMPARE(PresetSize(TPortionPreset::Wedding), (TPortionSize{50, 25}));
+        QCOMPARE(PresetSize(TPortionPreset::Party), (TPortionSize{50, 40}));
+        QCOMPARE(PresetSize(TPortionPreset::Generous), (TPortionSize{75, 50}));
+        QCOMPARE(PresetSize(TPortionPreset::Custom, {30, 20}), (TPortionSize{30, 20}));
+    }
+
+    void parsePortion_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("valid");
+        QTest::addColumn<double>("length");
+        QTest::addColumn<double>("width");
+        QTest::newRow("mariage") << "mariage" << true << 50.0 << 25.0;
+        QTest::newRow("fete") << "fete" << true << 50.0 << 40.0;
+        QTest::newRow("Fête") << "Fête" << true << 50.0 << 40.0;
+        QTest::newRow("GENEREUSE") << "GENEREUSE" << true << 75.0 << 50.0;
+        QTest::newRow("généreuse") << "généreuse" << true << 75.0 << 50.0;
+        QTest::newRow("LxW in cm") << "5x2,5" << true << 50.0 << 25.0;
+        QTest::newRow("units and ×") << "6 cm × 30 mm" << true << 60.0 << 30.0;
+        QTest::newRow("capital X, decimals") << "7.5X5" << true << 75.0 << 50.0;
+        QTest::newRow("letters") << "abc" << false << 0.0 << 0.0;
+        QTest::newRow("one length") << "5" << false << 0.0 << 0.0;
+        QTest::newRow("three lengths") << "5x5x5" << false << 0.0 << 0.0;
+        QTest::newRow("zero") << "0x5" << false << 0.0 << 0.0;
+        QTest::newRow("negative") << "5x-2" << false << 0.0 << 0.0;
+        QTest::newRow("empty") << "" << false << 0.0 << 0.0;
+    }
+    void parsePortion()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, valid);
+        QFETCH(double, length);
+        QFETCH(double, width);
+        const std::optional<TPortionSize> portion = ParsePortion(text, TLengthUnit::Centimetre);
+        QCOMPARE(portion.has_value(), valid);
+        if (valid) {
+            QCOMPARE(portion->Length, length);
+            QCOMPARE(portion->Width, width);
+        }
+    }
+
+    void clampedPortion()
+    {
+        const double nan = std::numeric_limits<double>::quiet_NaN();
+        QCOMPARE(Clamped(TPortionSize{0, 1e9}), (TPortionSize{MinPortionLength, MaxPortionLength}));
+        QCOMPARE(Clamped(TPortionSize{nan, nan}), TPortionSize());
+        QCOMPARE(Clamped(TPortionSize{30, 20}), (TPortionSize{30, 20}));
+    }
+
+    // N = the top's area over the footprint, rounded, at least 1.
+    void wedgesFor_data()
+    {
+        QTest::addColumn<double>("diameter");
+        QTest::addColumn<double>("length");
+        QTest::addColumn<double>("width");
+        QTest::addColumn<int>("parts");
+        QTest::newRow("20 cm wedding") << 200.0 << 50.0 << 25.0 << 25;
+        QTest::newRow("15 cm party") << 150.0 << 50.0 << 40.0 << 9;
+        QTest::newRow("portion larger than the cake") << 100.0 << 500.0 << 500.0 << 1;
+        QTest::newRow("tiny portions") << 2000.0 << 10.0 << 10.0 << MaxParts;
+        QTest::newRow("zero portion") << 200.0 << 0.0 << 0.0 << MaxParts;
+    }
+    void wedgesFor()
+    {
+        QFETCH(double, diameter);
+        QFETCH(double, length);
+        QFETCH(double, width);
+        QFETCH(int, parts);
+        QCOMPARE(WedgesFor(diameter, {length, width}), parts);
+    }
+
+    // The proposal keeps the cake and its drawing options; beyond 20 cm the
+    // ring and portion widths are the portion's length and width.
+    void proposedPlanKeepsTheCake()
+    {
+        TPlanSettings base;
+        base.Diameter = 300;
+        base.Unit = TLengthUnit::Inch;
+        base.Numbers = true;
+        const TCuttingPlan plan = ProposedPlan(base, PresetSize(TPortionPreset::Generous), 45);
+        QCOMPARE(plan.Layout(), TPlanLayout::Rings);
+        QCOMPARE(plan.Settings().RingWidth, 75.0);
+        QCOMPARE(plan.Settings().PortionWidth, 50.0);
+        QCOMPARE(plan.Settings().Unit, TLengthUnit::Inch);
+        QVERIFY(plan.Settings().Numbers);
+        QCOMPARE(plan.StartAngle(), 45);
+        base.Diameter = 200;
+        base.Layout = TPlanLayout::Rings;
+        QCOMPARE(ProposedPlan(base, PresetSize(TPortionPreset::Wedding)).Layout(), TPlanLayout::Wedges);
+    }
+
+    void summaryLines_data()
+    {
+        QTest::addColumn<double>("diameter");
+        QTest::addColumn<int>("preset");
+        QTest::addColumn<int>("unit");
+        QTest::addColumn<QStringList>("lines");
+        const QString nb = QStringLiteral("\u00A0");
+        QTest::newRow("20 cm party, wedges")
+            << 200.0 << int(TPortionPreset::Party) << int(TLengthUnit::Centimetre)
+            << QStringList{"16 parts égales de 22,5°, 3,93" + nb + "cm au bord, 19,6" + nb + "cm² chacune",
+                           "Total : 16 parts"};
+        QTest::newRow("40 cm wedding, rings")
+            << 400.0 << int(TPortionPreset::Wedding) << int(TLengthUnit::Centimetre)
+            << QStringList{"Anneau 1, de 20 à 15" + nb + "cm du centre : 44 parts de 2,86" + nb +
+                               "cm au bord, 12,5" + nb + "cm² chacune",
+                           "Anneau 2, de 15 à 10" + nb + "cm du centre : 31 parts de 3,04" + nb +
+                               "cm au bord, 12,7" + nb + "cm² chacune",
+                           "Anneau 3, de 10 à 5" + nb + "cm du centre : 19 parts de 3,31" + nb +
+                               "cm au bord, 12,4" + nb + "cm² chacune",
+                           "Centre, rayon 5" + nb + "cm : 6 parts de 60°, 5,24" + nb + "cm au bord, 13,1" +
+                               nb + "cm² chacune",
+                           "Total : 100 parts"};
+        QTest::newRow("10 cm generous, inches")
+            << 101.6 << int(TPortionPreset::Generous) << int(TLengthUnit::Inch)
+            << QStringList{"2 parts égales de 180°, 6,28" + nb + "in au bord, 6,3" + nb + "in² chacune",
+                           "Total : 2 parts"};
+    }
+    void summaryLines()
+    {
+        QFETCH(double, diameter);
+        QFETCH(int, preset);
+        QFETCH(int, unit);
+        QFETCH(QStringList, lines);
+        TPlanSettings base;
+        base.Diameter = diameter;
+        base.Unit = TLengthUnit(unit);
+        const TCuttingPlan plan = ProposedPlan(base, PresetSize(TPortionPreset(preset)));
+        QCOMPARE(PlanSummaryLines(plan), lines);
+        const TPlanSummary summary = SummaryOf(plan);
+        QCOMPARE(summary.Portions, plan.Parts());
+        QCOMPARE(int(summary.Rings.size()), int(plan.Rings().size()));
+        QVERIFY(summary.Rings.back().Core);
+    }
+
+    void summaryOfOnePartAndOfANote()
+    {
+        QCOMPARE(PlanSummaryLines(TCuttingPlan(TPlanSettings(), 1)).last(), QStringLiteral("Total : 1 part"));
+        TPlanSettings rings;
+        rings.Diameter = 400;
+        rings.Layout = TPlanLayout::Rings;
+        rings.RingWidth = 10;
+        rings.PortionWidth = 200;
+        const QStringList lines = PlanSummaryLines(TCuttingPlan(rings));
+        QVERIFY(lines[lines.size() - 2].startsWith(QStringLiteral("Le centre (rayon 2")));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestServingsPlanner)
+#include "tst_servingsplanner.moc"
