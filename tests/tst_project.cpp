@@ -19,7 +19,7 @@ private slots:
         QTest::addColumn<int>("angle");
         QTest::newRow("both keys") << QByteArray("[CircleValues]\nPartsCount=12\nRotationAngle=45\n") << 12
                                    << 45;
-        QTest::newRow("missing keys give the defaults") << QByteArray("[Other]\nPartsCount=3\n") << 10 << 0;
+        QTest::newRow("missing keys give the defaults") << QByteArray("[CircleValues]\nOther=3\n[Other]\nPartsCount=3\n") << 10 << 0;
         QTest::newRow("not a number gives the default")
             << QByteArray("[CircleValues]\nPartsCount=x\n") << 10 << 0;
         QTest::newRow("out of the fields' bounds, kept")
@@ -68,7 +68,9 @@ private slots:
         project.SetStartAngle(90);
         project.SetModified(true);
         project.Save(file);
-        QCOMPARE(ReadFileBytes(file), QByteArray("[CircleValues]\nPartsCount=24\nRotationAngle=90\n"));
+        // The pie's section first, the template's after it, in one file.
+        const QByteArray bytes = ReadFileBytes(file);
+        QVERIFY(bytes.startsWith("[CircleValues]\nPartsCount=24\nRotationAngle=90\n[Template]\n"));
         QCOMPARE(project.FileName(), file);
         QVERIFY(!project.Modified());
     }

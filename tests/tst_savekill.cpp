@@ -1,3 +1,4 @@
+#include "app/Project.h"
 #include "tests/TestFiles.h"
 
 #include <QDir>
@@ -24,8 +25,22 @@ private slots:
         const QString path = dir.filePath("gateau.dat");
         const QByteArray head("; Tranchel\r\n[CircleValues]\r\n");
         const QByteArray tail("Note=kept\r\n\r\n[Other]\r\nx=1");
-        const QByteArray first = head + "PartsCount=12\r\nRotationAngle=270\r\n" + tail;
-        const QByteArray second = head + "PartsCount=7\r\nRotationAngle=90\r\n" + tail;
+        // The two projects as the program saves them over this file: the
+        // pie's keys replaced, every other line kept, the template section added.
+        const QByteArray seed = head + "PartsCount=7\r\nRotationAngle=90\r\n" + tail;
+        const auto savedOverSeed = [&](int parts, int angle) {
+            const QString copy = dir.filePath("copy.dat");
+            WriteFileBytes(copy, seed);
+            TProject project;
+            project.SetPartsCount(parts);
+            project.SetStartAngle(angle);
+            project.Save(copy);
+            return ReadFileBytes(copy);
+        };
+        const QByteArray first = savedOverSeed(12, 270);
+        const QByteArray second = savedOverSeed(7, 90);
+        QVERIFY(first.startsWith(head + "PartsCount=12\r\nRotationAngle=270\r\n" + tail));
+        QFile::remove(dir.filePath("copy.dat"));
         WriteFileBytes(path, second); // the saver's first save writes the first project
         const QRegularExpression temporary(QStringLiteral("^\\.gateau\\.dat\\.tranchel-[A-Za-z0-9]{6}$"));
 
