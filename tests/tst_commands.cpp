@@ -89,6 +89,11 @@ class TestCommands : public QObject {
 
     // The project a test opens over: courant.dat, 7 parts at 30 degrees, loaded.
     static inline const QByteArray currentProject{"[CircleValues]\nPartsCount=7\nRotationAngle=30\n"};
+    // The template section a project is saved with, its settings untouched.
+    static inline const QByteArray defaultTemplate{
+        "[Template]\nDiameter=240\nUnit=cm\nNumbers=0\nCentreMark=1\nCentreCircle=0\nPaper=A4\nStrip=0\n"
+        "Layout=wedges\nRingWidth=50\nPortionWidth=25\nStagger=0\nPortion=wedding\nCustomLength=50\n"
+        "CustomWidth=25\n"};
     QString loadCurrentProject()
     {
         const QString current = path(QStringLiteral("courant.dat"));
@@ -128,10 +133,7 @@ private slots:
         window->ActFileSaveAs->trigger();
         // The default extension is appended to a name typed without one.
         const QString saved = file + QStringLiteral(".dat");
-        QCOMPARE(ReadFileBytes(saved),
-                 QByteArray("[CircleValues]\nPartsCount=12\nRotationAngle=45\n"
-                            "[Template]\nDiameter=240\nUnit=cm\nNumbers=0\nCentreMark=1\n"
-                            "CentreCircle=0\nPaper=A4\nStrip=0\n"));
+        QCOMPARE(ReadFileBytes(saved), "[CircleValues]\nPartsCount=12\nRotationAngle=45\n" + defaultTemplate);
         QCOMPARE(window->Project->FileName(), saved);
         QVERIFY(!window->Project->Modified());
 
@@ -157,9 +159,8 @@ private slots:
         window->seChartPartsCount->SetValue(6);
         window->ActFileSave->trigger();
         QCOMPARE(ReadFileBytes(file),
-                 QByteArray("; notes\n[Autre]\nCle=1\n[circlevalues]\nPartsCount=6\nExtra=x\n"
-                            "RotationAngle=0\n[Template]\nDiameter=240\nUnit=cm\nNumbers=0\nCentreMark=1\n"
-                            "CentreCircle=0\nPaper=A4\nStrip=0\n"));
+                 "; notes\n[Autre]\nCle=1\n[circlevalues]\nPartsCount=6\nExtra=x\nRotationAngle=0\n" +
+                     defaultTemplate);
     }
 
     void loadClampsAndDefaults_data()
@@ -281,7 +282,7 @@ private slots:
         QVERIFY(!window->Project->Modified());
         // Saving now writes the current project, never the refused file.
         window->ActFileSave->trigger();
-        QCOMPARE(ReadFileBytes(current), currentProject);
+        QCOMPARE(ReadFileBytes(current), currentProject + defaultTemplate);
     }
 
     // "Ouvrir" over changed values asks first, as closing does: "Annuler"
@@ -325,7 +326,8 @@ private slots:
         QCOMPARE(window->Project->FileName(), opened ? other : current);
         QCOMPARE(window->Project->Modified(), !opened);
         QCOMPARE(ReadFileBytes(current),
-                 saved ? QByteArray("[CircleValues]\nPartsCount=8\nRotationAngle=30\n") : currentProject);
+                 saved ? "[CircleValues]\nPartsCount=8\nRotationAngle=30\n" + defaultTemplate
+                       : currentProject);
     }
 
     // A file dropped on the window opens as "Ouvrir" opens it: the prompt
@@ -385,7 +387,8 @@ private slots:
         QCOMPARE(window->seChartPartsCount->Value(), opened ? 12 : changed ? 8 : 7);
         QCOMPARE(window->Project->Modified(), !opened && changed);
         QCOMPARE(ReadFileBytes(current),
-                 saved ? QByteArray("[CircleValues]\nPartsCount=8\nRotationAngle=30\n") : currentProject);
+                 saved ? "[CircleValues]\nPartsCount=8\nRotationAngle=30\n" + defaultTemplate
+                       : currentProject);
     }
 
     // Only local files are taken: a web link alone is refused at once.
