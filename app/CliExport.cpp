@@ -1,5 +1,6 @@
-// The --export command: the project's values and the options' overrides,
-// then one picture written whole, without a window.
+// The --export and --plan commands: the project's values and the options'
+// overrides, then one picture written whole or the plan printed, without a
+// window.
 #include "app/CliExport.h"
 
 #include "app/CliProject.h"
@@ -31,6 +32,11 @@ constexpr std::array<std::pair<const char *, TExportFormat>, 7> Extensions{{
     {"pdf", TExportFormat::Pdf},
     {"svg", TExportFormat::Svg},
     {"dxf", TExportFormat::Dxf},
+}};
+
+constexpr std::array<std::pair<const char *, TPlanLayout>, 2> Layouts{{
+    {"parts", TPlanLayout::Wedges},
+    {"anneaux", TPlanLayout::Rings},
 }};
 
 [[noreturn]] void Refuse(const char *option, const QString &why)
@@ -76,6 +82,21 @@ QByteArray PngBytes(const QImage &image)
     return bytes;
 }
 
+// A command's body with its failures told on standard error: the exit status.
+template <class F> int Run(F &&body)
+{
+    try {
+        body();
+    } catch (const Exception &e) {
+        PrintError(e.Message());
+        return ExitFailure;
+    } catch (const std::bad_alloc &) {
+        PrintError(QStringLiteral("Mémoire insuffisante pour cette image."));
+        return ExitFailure;
+    }
+    return ExitSuccess;
+}
+
 } // namespace
 
 std::optional<TExportFormat> ExportFormatOf(const QString &fileName)
@@ -92,6 +113,27 @@ QString ExportExtensions()
     QStringList list;
     for (const auto &entry : Extensions)
         list << QStringLiteral(".") + QLatin1String(entry.first);
+    return list.join(QStringLiteral(", "));
+}
+
+bool IsTemplateFormat(TExportFormat format)
+{
+    return format == TExportFormat::Pdf || format == TExportFormat::Svg || format == TExportFormat::Dxf;
+}
+
+std::optional<TPlanLayout> LayoutOf(const QString &text)
+{
+    for (const auto &[name, layout] : Layouts)
+        if (text.trimmed().compare(QLatin1String(name), Qt::CaseInsensitive) == 0)
+            return layout;
+    return std::nullopt;
+}
+
+QString LayoutNames()
+{
+    QStringList list;
+    for (const auto &entry : Layouts)
+        list << QLatin1String(entry.first);
     return list.join(QStringLiteral(", "));
 }
 
@@ -116,13 +158,31 @@ TExportValues ExportValues(const TCommandLine &line)
             Refuse("diameter", LengthNotUnderstood(*line.Diameter));
         values.Template.Plan.Diameter = *mm;
     }
+    values.Portion = PresetSize(values.Template.Portion, values.Template.CustomPortion);
+    if (line.Portion) {
+        const std::optional<TPortionSize> portion = ParsePortion(*line.Portion, values.Template.Plan.Unit);
+        if (!portion)
+            Refuse("portion", QStringLiteral("«\u00A0%1\u00A0» n'est pas une portion\u00A0: mariage, fete, "
+                                             "genereuse ou longueur x largeur (5x2.5, 50mmx25mm).")
+                                  .arg(*line.Portion));
+        values.Portion = *portion;
+    }
+    values.Portion = Clamped(values.Portion);
+    if (line.Layout) {
+        TPlanSettings &plan = values.Template.Plan;
+        plan.Layout = LayoutOf(*line.Layout).value_or(plan.Layout);
+        if (plan.Layout == TPlanLayout::Rings) {
+            plan.RingWidth = values.Portion.Length;
+            plan.PortionWidth = values.Portion.Width;
+        }
+    }
     values.Template.Plan = Clamped(values.Template.Plan);
     return values;
 }
 
 void WriteExport(const QString &fileName, TExportFormat format, const TExportValues &values)
 {
-    if (format == TExportFormat::Pdf || format == TExportFormat::Svg || format == TExportFormat::Dxf) {
+    if (IsTemplateFormat(format)) {
         const TCuttingPlan plan(values.Template.Plan, values.Parts, values.StartAngle);
         if (format == TExportFormat::Pdf)
             ExportPlanPdf(plan, values.Template.Page, fileName);
@@ -146,14 +206,14 @@ void WriteExport(const QString &fileName, TExportFormat format, const TExportVal
 
 int RunExport(const TCommandLine &line)
 {
-    try {
-        WriteExport(line.ExportFile, *ExportFormatOf(line.ExportFile), ExportValues(line));
-    } catch (const Exception &e) {
-        PrintError(e.Message());
-        return ExitFailure;
-    } catch (const std::bad_alloc &) {
-        PrintError(QStringLiteral("Mémoire insuffisante pour cette image."));
-        return ExitFailure;
-    }
-    return ExitSuccess;
+    return Run([&] { WriteExport(line.ExportFile, *ExportFormatOf(line.ExportFile), ExportValues(line)); });
+}
+
+int RunPlan(const TCommandLine &line)
+{
+    return Run([&] {
+        const TExportValues values = ExportValues(line);
+        const TCuttingPlan plan = ProposedPlan(values.Template.Plan, values.Portion, values.StartAngle);
+        PrintOutput(PlanSummaryLines(plan).join(u'\n') + u'\n');
+    });
 }

@@ -11,9 +11,13 @@
 
 namespace {
 
+// The commands an option goes with, as bits.
+constexpr unsigned ForExport = 1, ForPlan = 2;
+
 // One option of the program. An option is accepted only with the commands
-// in UsedBy; Field, when set, receives its value as typed. Adding an option:
-// one row here (and a member of TCommandLine for its value).
+// in UsedBy (0: a command itself); Field, when set, receives its value as
+// typed. Adding an option: one row here (and a member of TCommandLine for
+// its value).
 struct TOptionRow {
     const char *ShortName; // "" for none
     const char *Name;
@@ -21,6 +25,7 @@ struct TOptionRow {
     const char *Description;
     std::optional<QString> TCommandLine::*Field = nullptr;
     bool NoWindow = false; // its presence alone means no window
+    unsigned UsedBy = 0;
 };
 
 const std::vector<TOptionRow> &Options()
@@ -33,16 +38,32 @@ const std::vector<TOptionRow> &Options()
          "L'extension choisit le format : .bmp, .png, .wmf, .emf pour la\n"
          "zone de dessin, .pdf, .svg, .dxf pour le gabarit à taille réelle.",
          nullptr, true},
-        {"", "project", "PROJET", "Projet dont l'export reprend les valeurs.", nullptr, false},
-        {"", "parts", "N", "Nombre de parts, de 1 à 1000.", &TCommandLine::Parts, false},
-        {"", "angle", "A", "Angle de départ en degrés, de 0 à 359.", &TCommandLine::Angle, false},
+        {"", "plan", "",
+         "Affiche le plan de découpe que propose le planificateur de\n"
+         "portions pour --diameter et --portion, un anneau par ligne,\n"
+         "et quitte, sans fenêtre ni écran.",
+         nullptr, true},
+        {"", "project", "PROJET", "Projet dont l'export ou le plan reprend les valeurs.", nullptr, false,
+         ForExport | ForPlan},
+        {"", "parts", "N", "Nombre de parts, de 1 à 1000.", &TCommandLine::Parts, false, ForExport},
+        {"", "angle", "A", "Angle de départ en degrés, de 0 à 359.", &TCommandLine::Angle, false, ForExport},
         {"", "size", "PIXELS",
          "Côté de la zone de dessin exportée, en pixels\n(de 16 à 8000 ; 317 par défaut).",
-         &TCommandLine::Size, false},
+         &TCommandLine::Size, false, ForExport},
         {"", "diameter", "LONGUEUR",
          "Diamètre du gabarit : 24cm, 240mm, 9.5in (un nombre seul\nest en cm ; celui du projet par défaut, "
          "sinon 24 cm).",
-         &TCommandLine::Diameter, false},
+         &TCommandLine::Diameter, false, ForExport | ForPlan},
+        {"", "layout", "DISPOSITION",
+         "Découpe d'un export .pdf, .svg, .dxf : parts (parts égales,\n"
+         "par défaut) ou anneaux (anneaux de la portion --portion).",
+         &TCommandLine::Layout, false, ForExport},
+        {"", "portion", "PORTION",
+         "Portion : mariage (2,5 × 5 cm), fete (4 × 5 cm), genereuse\n"
+         "(5 × 7,5 cm) ou LxW, longueur vers le centre puis largeur\n"
+         "au bord (5x2.5, 50mmx25mm) ; celle du projet par défaut,\n"
+         "sinon mariage.",
+         &TCommandLine::Portion, false, ForExport | ForPlan},
     };
     return rows;
 }
@@ -64,6 +85,18 @@ QString Quoted(const QString &text)
 TParsedCommandLine UsageError(const QString &message)
 {
     return {TCommandLine(), message};
+}
+
+// "L'option --parts ne s'emploie qu'avec --export."
+QString OnlyWith(const TOptionRow &row)
+{
+    QStringList commands;
+    if (row.UsedBy & ForExport)
+        commands << QStringLiteral("--export");
+    if (row.UsedBy & ForPlan)
+        commands << QStringLiteral("--plan");
+    return QStringLiteral("L'option --%1 ne s'emploie qu'avec %2.")
+        .arg(QString::fromLatin1(row.Name), commands.join(QStringLiteral(" ou ")));
 }
 
 // The parser's own messages in French, for the application they are installed in.
@@ -115,11 +148,15 @@ TParsedCommandLine ParseCommandLine(const QStringList &arguments)
         line.Command = TCommand::Version;
         return result;
     }
-    if (!parser.isSet(QStringLiteral("export"))) {
-        for (const TOptionRow &row : Options())
-            if (parser.isSet(QString::fromLatin1(row.Name)))
-                return UsageError(QStringLiteral("L'option --%1 ne s'emploie qu'avec --export.")
-                                      .arg(QString::fromLatin1(row.Name)));
+    const bool exporting = parser.isSet(QStringLiteral("export"));
+    const bool planning = parser.isSet(QStringLiteral("plan"));
+    if (exporting && planning)
+        return UsageError(QStringLiteral("--export et --plan ne s'emploient pas ensemble."));
+    const unsigned command = exporting ? ForExport : planning ? ForPlan : 0;
+    for (const TOptionRow &row : Options())
+        if (row.UsedBy && !(row.UsedBy & command) && parser.isSet(QString::fromLatin1(row.Name)))
+            return UsageError(OnlyWith(row));
+    if (!command) {
         if (positional.size() > 1)
             return UsageError(
                 QStringLiteral("Un seul projet à la fois\u00A0: %1 est en trop.").arg(Quoted(positional[1])));
@@ -127,21 +164,39 @@ TParsedCommandLine ParseCommandLine(const QStringList &arguments)
         return result;
     }
 
-    line.Command = TCommand::Export;
-    line.ExportFile = parser.value(QStringLiteral("export"));
-    if (line.ExportFile.isEmpty())
-        return UsageError(QStringLiteral("--export demande un nom de fichier."));
-    if (!ExportFormatOf(line.ExportFile))
-        return UsageError(QStringLiteral("Format inconnu pour %1\u00A0; les extensions possibles sont %2.")
-                              .arg(Quoted(line.ExportFile), ExportExtensions()));
     if (!positional.isEmpty())
         return UsageError(
-            QStringLiteral("%1 est en trop\u00A0: le projet d'un export se donne par --project.")
-                .arg(Quoted(positional[0])));
+            QStringLiteral("%1 est en trop\u00A0: le projet d'un %2 se donne par --project.")
+                .arg(Quoted(positional[0]), exporting ? QStringLiteral("export") : QStringLiteral("plan")));
     line.ProjectFile = parser.value(QStringLiteral("project"));
     for (const TOptionRow &row : Options())
         if (row.Field && parser.isSet(QString::fromLatin1(row.Name)))
             line.*row.Field = parser.value(QString::fromLatin1(row.Name));
+
+    if (planning) {
+        line.Command = TCommand::Plan;
+        if (!line.Diameter)
+            return UsageError(QStringLiteral("--plan demande le diamètre du gâteau (--diameter)."));
+        return result;
+    }
+    line.Command = TCommand::Export;
+    line.ExportFile = parser.value(QStringLiteral("export"));
+    if (line.ExportFile.isEmpty())
+        return UsageError(QStringLiteral("--export demande un nom de fichier."));
+    const std::optional<TExportFormat> format = ExportFormatOf(line.ExportFile);
+    if (!format)
+        return UsageError(QStringLiteral("Format inconnu pour %1\u00A0; les extensions possibles sont %2.")
+                              .arg(Quoted(line.ExportFile), ExportExtensions()));
+    if (line.Layout) {
+        if (!IsTemplateFormat(*format))
+            return UsageError(QStringLiteral("--layout ne s'emploie qu'avec un export .pdf, .svg ou .dxf."));
+        if (!LayoutOf(*line.Layout))
+            return UsageError(
+                QStringLiteral("Disposition inconnue\u00A0: %1\u00A0; les dispositions possibles sont %2.")
+                    .arg(Quoted(*line.Layout), LayoutNames()));
+    }
+    if (line.Portion && LayoutOf(line.Layout.value_or(QString())) != TPlanLayout::Rings)
+        return UsageError(QStringLiteral("--portion ne s'emploie à l'export qu'avec --layout anneaux."));
     return result;
 }
 

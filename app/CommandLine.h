@@ -10,6 +10,7 @@ enum class TCommand {
     Help,       // the help text on standard output
     Version,    // "tranchel <file version>" on standard output
     Export,     // one picture written to ExportFile, no window
+    Plan,       // the servings planner's plan on standard output, no window
 };
 
 // The command line, read but not yet checked against its ranges: values are
@@ -22,6 +23,8 @@ struct TCommandLine {
     std::optional<QString> Angle;
     std::optional<QString> Size;
     std::optional<QString> Diameter;
+    std::optional<QString> Layout; // "parts" or "anneaux", checked; only for a template export
+    std::optional<QString> Portion;
 };
 
 // The outcome of reading the arguments: the command line, or a usage error
@@ -50,7 +53,7 @@ QString CommandLineHelp();
 void InstallCommandLineFrench();
 
 // Before any application object exists: whether the raw arguments ask for a
-// command that needs no window (export, help, version), looking only for
+// command that needs no window (export, plan, help, version), looking only for
 // those options' names. Such a command, or a start without any display
 // (no DISPLAY, WAYLAND_DISPLAY or QT_QPA_PLATFORM), gets Qt's offscreen
 // platform, so that it runs on a machine without a screen. Returns true when

@@ -4,8 +4,10 @@
 
 #include <QLocale>
 
+#include <array>
 #include <cmath>
 #include <optional>
+#include <utility>
 
 namespace {
 
@@ -22,6 +24,25 @@ const char *const KeyCentreMark = "CentreMark";
 const char *const KeyCentreCircle = "CentreCircle";
 const char *const KeyPaper = "Paper";
 const char *const KeyStrip = "Strip";
+const char *const KeyLayout = "Layout";
+const char *const KeyRingWidth = "RingWidth";
+const char *const KeyPortionWidth = "PortionWidth";
+const char *const KeyStagger = "Stagger";
+const char *const KeyPortion = "Portion";
+const char *const KeyCustomLength = "CustomLength";
+const char *const KeyCustomWidth = "CustomWidth";
+
+// The values of Layout and Portion, each with the setting it names.
+constexpr std::array<std::pair<const char *, TPlanLayout>, 2> LayoutKeys{{
+    {"wedges", TPlanLayout::Wedges},
+    {"rings", TPlanLayout::Rings},
+}};
+constexpr std::array<std::pair<const char *, TPortionPreset>, 4> PortionKeys{{
+    {"wedding", TPortionPreset::Wedding},
+    {"party", TPortionPreset::Party},
+    {"generous", TPortionPreset::Generous},
+    {"custom", TPortionPreset::Custom},
+}};
 
 QString Key(const char *name)
 {
@@ -59,6 +80,27 @@ TLengthUnit ReadUnit(const TIniBytes &ini, TLengthUnit fallback)
     return fallback;
 }
 
+// The setting whose key the value is, letter case and spaces aside.
+template <typename T, size_t N>
+T ReadChoice(const TIniBytes &ini, const char *key, const std::array<std::pair<const char *, T>, N> &keys,
+             T fallback)
+{
+    const QString text = ini.ReadString(Section(), Key(key), QString()).trimmed();
+    for (const auto &[name, value] : keys)
+        if (text.compare(QLatin1String(name), Qt::CaseInsensitive) == 0)
+            return value;
+    return fallback;
+}
+
+template <typename T, size_t N>
+QString ChoiceKey(const std::array<std::pair<const char *, T>, N> &keys, T value)
+{
+    for (const auto &[name, v] : keys)
+        if (v == value)
+            return QLatin1String(name);
+    return QLatin1String(keys.front().first);
+}
+
 // A standard paper by its key ("A4", "Letter"), letter case aside.
 QPageSize ReadPaper(const TIniBytes &ini, const QPageSize &fallback)
 {
@@ -90,9 +132,18 @@ TTemplateSettings ReadTemplateSection(const TIniBytes &ini)
     p.Numbers = ReadFlag(ini, KeyNumbers, p.Numbers);
     p.CentreMark = ReadFlag(ini, KeyCentreMark, p.CentreMark);
     p.CentreCircle = ReadNumber(ini, KeyCentreCircle).value_or(p.CentreCircle);
+    p.Layout = ReadChoice(ini, KeyLayout, LayoutKeys, p.Layout);
+    p.RingWidth = ReadNumber(ini, KeyRingWidth).value_or(p.RingWidth);
+    p.PortionWidth = ReadNumber(ini, KeyPortionWidth).value_or(p.PortionWidth);
+    p.Stagger = ReadFlag(ini, KeyStagger, p.Stagger);
     p = Clamped(p);
     s.Page.PageSize = ReadPaper(ini, s.Page.PageSize);
     s.Page.CircumferenceStrip = ReadFlag(ini, KeyStrip, s.Page.CircumferenceStrip);
+    s.Portion = ReadChoice(ini, KeyPortion, PortionKeys, s.Portion);
+    TPortionSize &custom = s.CustomPortion;
+    custom.Length = ReadNumber(ini, KeyCustomLength).value_or(custom.Length);
+    custom.Width = ReadNumber(ini, KeyCustomWidth).value_or(custom.Width);
+    custom = Clamped(custom);
     return s;
 }
 
@@ -108,4 +159,11 @@ void WriteTemplateSection(TIniUpdate &update, const TTemplateSettings &settings)
     update.WriteString(Section(), Key(KeyPaper),
                        paper.id() == QPageSize::Custom ? QPageSize::key(QPageSize::A4) : paper.key());
     update.WriteBool(Section(), Key(KeyStrip), settings.Page.CircumferenceStrip);
+    update.WriteString(Section(), Key(KeyLayout), ChoiceKey(LayoutKeys, p.Layout));
+    update.WriteString(Section(), Key(KeyRingWidth), NumberText(p.RingWidth));
+    update.WriteString(Section(), Key(KeyPortionWidth), NumberText(p.PortionWidth));
+    update.WriteBool(Section(), Key(KeyStagger), p.Stagger);
+    update.WriteString(Section(), Key(KeyPortion), ChoiceKey(PortionKeys, settings.Portion));
+    update.WriteString(Section(), Key(KeyCustomLength), NumberText(settings.CustomPortion.Length));
+    update.WriteString(Section(), Key(KeyCustomWidth), NumberText(settings.CustomPortion.Width));
 }

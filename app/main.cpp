@@ -50,6 +50,8 @@ int main(int argc, char *argv[])
         return PrintVersion();
     case TCommand::Export:
         return RunExport(line);
+    case TCommand::Plan:
+        return RunPlan(line);
     case TCommand::OpenWindow:
         break;
     }

@@ -7,6 +7,7 @@
 #include "chart/ChartEngine.h"
 #include "controls/ExeInfo.h"
 #include "plan/PageComposer.h"
+#include "plan/ServingsPlanner.h"
 #include "platform/Exceptions.h"
 #include "tests/PlanOracles.h"
 #include "tests/ReadOnlyFolder.h"
@@ -73,6 +74,7 @@ msp = doc.modelspace()
 print(json.dumps({
   "errors": len(doc.audit().errors),
   "radii": [c.dxf.radius for c in msp.query('CIRCLE[layer=="outline"]')],
+  "rings": [c.dxf.radius for c in msp.query('CIRCLE[layer=="rings"]')],
   "cuts": [math.degrees(math.atan2(l.dxf.end.y - l.dxf.start.y, l.dxf.end.x - l.dxf.start.x))
            for l in msp.query('LINE[layer=="cuts"]')],
 }))
@@ -231,6 +233,8 @@ private slots:
         row("diameter 9,5 in", dxf + QStringList{"--diameter", "9,5 in"}, 0, "", 10, 0, 241.3);
         row("diameter 50 m -> 2000 mm", dxf + QStringList{"--diameter", "5000cm"}, 0, "", 10, 0, 2000);
         row("size 5 -> 16", emf + QStringList{"--size", "5"}, 0, "", 0, 0, 0, 16);
+        row("layout parts, 7 from 20",
+            dxf + QStringList{"--layout", "parts", "--parts", "7", "--angle", "20"}, 0, "", 7, 20, 240);
         row("size 99999 -> 8000", emf + QStringList{"--size", "99999"}, 0, "", 0, 0, 0, 8000);
 
         row("parts abc", dxf + QStringList{"--parts", "abc"}, 1,
@@ -244,6 +248,23 @@ private slots:
         row("diameter grand", dxf + QStringList{"--diameter", "grand"}, 1,
             "Valeur refusée pour --diameter~: Longueur non reconnue~: «~grand~». Exemples~: 24 cm, 240 mm, "
             "9,5 in.");
+        const QString notAPortion =
+            "~» n'est pas une portion~: mariage, fete, genereuse ou longueur x largeur "
+            "(5x2.5, 50mmx25mm).";
+        row("plan of a junk portion", {"--plan", "--diameter", "30", "--portion", "grosse"}, 1,
+            "Valeur refusée pour --portion~: «~grosse" + notAPortion);
+        row("plan of a portion 0 wide", {"--plan", "--diameter", "30", "--portion", "5x0"}, 1,
+            "Valeur refusée pour --portion~: «~5x0" + notAPortion);
+        row("plan of three lengths", {"--plan", "--diameter", "30", "--portion", "5x4x3"}, 1,
+            "Valeur refusée pour --portion~: «~5x4x3" + notAPortion);
+        row("ring export of a junk portion",
+            dxf + QStringList{"--layout", "anneaux", "--portion", "cinq x quatre"}, 1,
+            "Valeur refusée pour --portion~: «~cinq x quatre" + notAPortion);
+        row("plan of a junk diameter", {"--plan", "--diameter", "grand"}, 1,
+            "Valeur refusée pour --diameter~: Longueur non reconnue~: «~grand~». Exemples~: 24 cm, 240 mm, "
+            "9,5 in.");
+        row("plan of a missing project", {"--plan", "--diameter", "30", "--project", "%d/absent.dat"}, 1,
+            "Impossible d'ouvrir le projet «~%d/absent.dat~»~: fichier introuvable.");
         row("missing project", dxf + QStringList{"--project", "%d/absent.dat"}, 1,
             "Impossible d'ouvrir le projet «~%d/absent.dat~»~: fichier introuvable.");
         row("project is a folder", dxf + QStringList{"--project", "%d"}, 1,
@@ -269,6 +290,26 @@ private slots:
         row("value of a switch", {"--version=2"}, 2, "Valeur inattendue après «~--version~»." + help);
         row("parts without export", {"--parts", "5"}, 2,
             "L'option --parts ne s'emploie qu'avec --export." + help);
+        row("plan without diameter", {"--plan", "--portion", "fete"}, 2,
+            "--plan demande le diamètre du gâteau (--diameter)." + help);
+        row("plan with parts", {"--plan", "--diameter", "30", "--parts", "5"}, 2,
+            "L'option --parts ne s'emploie qu'avec --export." + help);
+        row("plan and export", dxf + QStringList{"--plan", "--diameter", "30"}, 2,
+            "--export et --plan ne s'emploient pas ensemble." + help);
+        row("plan with a project argument", {"--plan", "--diameter", "30", "a.dat"}, 2,
+            "«~a.dat~» est en trop~: le projet d'un plan se donne par --project." + help);
+        row("portion without a command", {"--portion", "fete"}, 2,
+            "L'option --portion ne s'emploie qu'avec --export ou --plan." + help);
+        row("layout without export", {"--layout", "anneaux"}, 2,
+            "L'option --layout ne s'emploie qu'avec --export." + help);
+        row("layout of a picture", QStringList{"--export", "%d/t.png", "--layout", "anneaux"}, 2,
+            "--layout ne s'emploie qu'avec un export .pdf, .svg ou .dxf." + help);
+        row("unknown layout", dxf + QStringList{"--layout", "spirale"}, 2,
+            "Disposition inconnue~: «~spirale~»~; les dispositions possibles sont parts, anneaux." + help);
+        row("portion of equal parts", dxf + QStringList{"--layout", "parts", "--portion", "fete"}, 2,
+            "--portion ne s'emploie à l'export qu'avec --layout anneaux." + help);
+        row("portion without layout", dxf + QStringList{"--portion", "fete"}, 2,
+            "--portion ne s'emploie à l'export qu'avec --layout anneaux." + help);
         row("two projects", {"a.dat", "b.dat"}, 2,
             "Un seul projet à la fois~: «~b.dat~» est en trop." + help);
         row("project argument with export", dxf + QStringList{"a.dat"}, 2,
@@ -299,6 +340,125 @@ private slots:
         } else {
             VerifyDxf(out.filePath("t.dxf"), parts, angle, diameter);
         }
+    }
+
+    // --plan prints the servings planner's proposal, the same lines as the
+    // template dialog shows, the last "Total : N parts". In args, %r is a
+    // project whose portion is the generous one.
+    void plan_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<double>("diameter"); // mm
+        QTest::addColumn<double>("length");   // the portion's, mm
+        QTest::addColumn<double>("width");
+        QTest::addColumn<int>("total");
+        QTest::newRow("15 cm, wedding by default")
+            << QStringList{"--diameter", "15"} << 150.0 << 50.0 << 25.0 << 14;
+        QTest::newRow("15 cm, Fête") << QStringList{"--diameter", "15cm", "--portion", "Fête"} << 150.0
+                                     << 50.0 << 40.0 << 9;
+        QTest::newRow("20 cm generous, the largest in wedges")
+            << QStringList{"--diameter=200mm", "--portion=genereuse"} << 200.0 << 75.0 << 50.0 << 8;
+        QTest::newRow("30 cm generous")
+            << QStringList{"--diameter", "30", "--portion", "genereuse"} << 300.0 << 75.0 << 50.0 << 19;
+        QTest::newRow("30 cm, the project's portion")
+            << QStringList{"--project", "%r", "--diameter", "30"} << 300.0 << 75.0 << 50.0 << 19;
+        QTest::newRow("30 cm wedding over the project's")
+            << QStringList{"--project", "%r", "--diameter", "30", "--portion", "mariage"} << 300.0 << 50.0
+            << 25.0 << 56;
+        QTest::newRow("40 cm wedding")
+            << QStringList{"--diameter", "40", "--portion", "MARIAGE"} << 400.0 << 50.0 << 25.0 << 100;
+        QTest::newRow("40 cm, 5x4 as the party portion")
+            << QStringList{"--diameter", "40", "--portion", "5x4"} << 400.0 << 50.0 << 40.0 << 63;
+        QTest::newRow("15 cm, 1x1 mm clamped to 1 cm")
+            << QStringList{"--diameter", "15", "--portion", "1mmx1mm"} << 150.0 << 10.0 << 10.0 << 177;
+    }
+    void plan()
+    {
+        QFETCH(QStringList, args);
+        QFETCH(double, diameter);
+        QFETCH(double, length);
+        QFETCH(double, width);
+        QFETCH(int, total);
+        QTemporaryDir dir;
+        const QString project = dir.filePath("gateau.dat");
+        WriteFileBytes(project, "[CircleValues]\nPartsCount=12\n[Template]\nPortion=generous\n");
+        const TRun run = RunProgram(QStringList{"--plan"} + args.replaceInStrings("%r", project));
+        QVERIFY2(run.Status == 0, qPrintable(run.Err));
+        QVERIFY2(!run.Err.contains(Nb("tranchel~:")), qPrintable(run.Err));
+        QCOMPARE(Entries(dir.path()), QStringList{"gateau.dat"});
+
+        TPlanSettings settings;
+        settings.Diameter = diameter;
+        const TCuttingPlan plan = ProposedPlan(settings, TPortionSize{length, width});
+        QCOMPARE(run.Out, PlanSummaryLines(plan).join('\n') + '\n');
+        const QStringList lines = run.Out.trimmed().split('\n');
+        QCOMPARE(lines.size(), plan.Layout() == TPlanLayout::Wedges ? 2 : plan.RingCount() + 2);
+        QCOMPARE(lines.last(), QString("Total : %1 parts").arg(total));
+        QCOMPARE(plan.Layout(), diameter <= MaxWedgeDiameter ? TPlanLayout::Wedges : TPlanLayout::Rings);
+    }
+
+    // --export of a template in rings: --layout anneaux cuts rings of
+    // --portion (else the project's, else the wedding portion), --layout
+    // parts equal wedges; without --layout the project's plan. ezdxf reads
+    // the ring circles and counts the cuts. In args, %d is the output
+    // folder and %r a project of 12 parts with a ring plan of 6 x 3 cm and
+    // the generous portion.
+    void exportRings_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<double>("diameter"); // mm
+        QTest::addColumn<bool>("rings");
+        QTest::addColumn<double>("ringWidth");
+        QTest::addColumn<double>("portionWidth");
+        const QStringList dxf{"--export", "%d/r.dxf"};
+        QTest::newRow("40 cm, party portions")
+            << dxf + QStringList{"--diameter", "40", "--layout", "anneaux", "--portion", "fete"} << 400.0
+            << true << 50.0 << 40.0;
+        QTest::newRow("30 cm, LxW in mm")
+            << dxf + QStringList{"--diameter", "300mm", "--layout", "ANNEAUX", "--portion", "60mmx35mm"}
+            << 300.0 << true << 60.0 << 35.0;
+        QTest::newRow("40 cm, wedding by default")
+            << dxf + QStringList{"--diameter", "40", "--layout", "anneaux"} << 400.0 << true << 50.0 << 25.0;
+        QTest::newRow("50 cm, the project's portion")
+            << dxf + QStringList{"--project", "%r", "--diameter", "50", "--layout", "anneaux"} << 500.0
+            << true << 75.0 << 50.0;
+        QTest::newRow("the project's ring plan")
+            << dxf + QStringList{"--project", "%r"} << 240.0 << true << 60.0 << 30.0;
+        QTest::newRow("parts over the project's rings")
+            << dxf + QStringList{"--project", "%r", "--layout", "parts"} << 240.0 << false << 60.0 << 30.0;
+        QTest::newRow("40 cm, 1x1 clamped")
+            << dxf + QStringList{"--diameter", "40", "--layout", "anneaux", "--portion", "1x1"} << 400.0
+            << true << 10.0 << 10.0;
+    }
+    void exportRings()
+    {
+        QFETCH(QStringList, args);
+        QFETCH(double, diameter);
+        QFETCH(bool, rings);
+        QFETCH(double, ringWidth);
+        QFETCH(double, portionWidth);
+        QTemporaryDir out, projects;
+        const QString project = projects.filePath("gateau.dat");
+        WriteFileBytes(project, "[CircleValues]\nPartsCount=12\n[Template]\nLayout=rings\nRingWidth=60\n"
+                                "PortionWidth=30\nPortion=generous\n");
+        const TRun run = RunProgram(args.replaceInStrings("%d", out.path()).replaceInStrings("%r", project));
+        QVERIFY2(run.Status == 0, qPrintable(run.Err));
+
+        TPlanSettings settings;
+        settings.Diameter = diameter;
+        settings.Layout = rings ? TPlanLayout::Rings : TPlanLayout::Wedges;
+        settings.RingWidth = ringWidth;
+        settings.PortionWidth = portionWidth;
+        const TCuttingPlan plan(settings, 12);
+        QCOMPARE(plan.RingCount() > 0, rings);
+        const QJsonObject dxf = ReadDxf(out.filePath("r.dxf"));
+        QCOMPARE(dxf["errors"].toInt(-1), 0);
+        QCOMPARE(dxf["radii"].toArray(), QJsonArray{diameter / 2});
+        QJsonArray inner;
+        for (int j = 0; j < plan.RingCount(); ++j)
+            inner << plan.Rings()[j].Inner;
+        QCOMPARE(dxf["rings"].toArray(), inner);
+        QCOMPARE(dxf["cuts"].toArray().size(), plan.Parts());
     }
 
     // A folder without write permission: status 1, the writer's message, nothing left behind.
@@ -336,9 +496,10 @@ private slots:
         QTest::newRow("-v") << QStringList{"-v"} << version;
         const QString help =
             Nb("Utilisation~: tranchel \\[options\\] \\[PROJET\\]\n.*"
-               "  -h, --help .*  -v, --version .*  --export <FICHIER> .*  --project <PROJET> "
+               "  -h, --help .*  -v, --version .*  --export <FICHIER> .*  --plan  .*  --project <PROJET> "
                ".*  --parts <N> .*  --angle <A> .*  --size <PIXELS> .*"
-               "  --diameter <LONGUEUR> .*État de sortie~: 0 .*");
+               "  --diameter <LONGUEUR> .*  --layout <DISPOSITION> .*anneaux.*  --portion <PORTION> "
+               ".*mariage.*fete.*genereuse.*État de sortie~: 0 .*");
         QTest::newRow("--help") << QStringList{"--help"} << help;
         QTest::newRow("-h before other options") << QStringList{"-h", "--export", "x.bmp"} << help;
     }

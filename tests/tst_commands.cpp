@@ -87,19 +87,13 @@ class TestCommands : public QObject {
         QVERIFY(window->Project->Modified());
     }
 
-    // A project file as the program saves it, default template section included.
-    static QByteArray SavedProject(int parts, int angle)
-    {
-        QTemporaryDir dir;
-        TProject project;
-        project.SetPartsCount(parts);
-        project.SetStartAngle(angle);
-        project.Save(dir.filePath(QStringLiteral("p.dat")));
-        return ReadFileBytes(dir.filePath(QStringLiteral("p.dat")));
-    }
-
     // The project a test opens over: courant.dat, 7 parts at 30 degrees, loaded.
-    const QByteArray currentProject = SavedProject(7, 30);
+    static inline const QByteArray currentProject{"[CircleValues]\nPartsCount=7\nRotationAngle=30\n"};
+    // The template section a project is saved with, its settings untouched.
+    static inline const QByteArray defaultTemplate{
+        "[Template]\nDiameter=240\nUnit=cm\nNumbers=0\nCentreMark=1\nCentreCircle=0\nPaper=A4\nStrip=0\n"
+        "Layout=wedges\nRingWidth=50\nPortionWidth=25\nStagger=0\nPortion=wedding\nCustomLength=50\n"
+        "CustomWidth=25\n"};
     QString loadCurrentProject()
     {
         const QString current = path(QStringLiteral("courant.dat"));
@@ -139,8 +133,7 @@ private slots:
         window->ActFileSaveAs->trigger();
         // The default extension is appended to a name typed without one.
         const QString saved = file + QStringLiteral(".dat");
-        QVERIFY(ReadFileBytes(saved).startsWith("[CircleValues]\nPartsCount=12\nRotationAngle=45\n[Template]\n"));
-        QCOMPARE(ReadFileBytes(saved), SavedProject(12, 45));
+        QCOMPARE(ReadFileBytes(saved), "[CircleValues]\nPartsCount=12\nRotationAngle=45\n" + defaultTemplate);
         QCOMPARE(window->Project->FileName(), saved);
         QVERIFY(!window->Project->Modified());
 
@@ -166,9 +159,8 @@ private slots:
         window->seChartPartsCount->SetValue(6);
         window->ActFileSave->trigger();
         QCOMPARE(ReadFileBytes(file),
-                 QByteArray("; notes\n[Autre]\nCle=1\n[circlevalues]\nPartsCount=6\nExtra=x\n"
-                            "RotationAngle=0\n[Template]\nDiameter=240\nUnit=cm\nNumbers=0\nCentreMark=1\n"
-                            "CentreCircle=0\nPaper=A4\nStrip=0\n"));
+                 "; notes\n[Autre]\nCle=1\n[circlevalues]\nPartsCount=6\nExtra=x\nRotationAngle=0\n" +
+                     defaultTemplate);
     }
 
     void loadClampsAndDefaults_data()
@@ -290,7 +282,7 @@ private slots:
         QVERIFY(!window->Project->Modified());
         // Saving now writes the current project, never the refused file.
         window->ActFileSave->trigger();
-        QCOMPARE(ReadFileBytes(current), currentProject);
+        QCOMPARE(ReadFileBytes(current), currentProject + defaultTemplate);
     }
 
     // "Ouvrir" over changed values asks first, as closing does: "Annuler"
@@ -334,7 +326,8 @@ private slots:
         QCOMPARE(window->Project->FileName(), opened ? other : current);
         QCOMPARE(window->Project->Modified(), !opened);
         QCOMPARE(ReadFileBytes(current),
-                 saved ? SavedProject(8, 30) : currentProject);
+                 saved ? "[CircleValues]\nPartsCount=8\nRotationAngle=30\n" + defaultTemplate
+                       : currentProject);
     }
 
     // A file dropped on the window opens as "Ouvrir" opens it: the prompt
@@ -394,7 +387,8 @@ private slots:
         QCOMPARE(window->seChartPartsCount->Value(), opened ? 12 : changed ? 8 : 7);
         QCOMPARE(window->Project->Modified(), !opened && changed);
         QCOMPARE(ReadFileBytes(current),
-                 saved ? SavedProject(8, 30) : currentProject);
+                 saved ? "[CircleValues]\nPartsCount=8\nRotationAngle=30\n" + defaultTemplate
+                       : currentProject);
     }
 
     // Only local files are taken: a web link alone is refused at once.

@@ -1,5 +1,6 @@
 #include "app/Project.h"
 #include "app/ProjectTemplate.h"
+#include "platform/ErrorText.h"
 #include "settings/IniFiles.h"
 #include "tests/TestFiles.h"
 
@@ -12,11 +13,13 @@
 // the settings saved with the pie's in one replacement of the file.
 namespace {
 
+// The default settings at this diameter, the ring widths clamped to the cake.
 TTemplateSettings Settings(double diameter, double centreCircle = 0)
 {
     TTemplateSettings s;
     s.Plan.Diameter = diameter;
     s.Plan.CentreCircle = centreCircle;
+    s.Plan = Clamped(s.Plan);
     return s;
 }
 
@@ -67,7 +70,58 @@ private slots:
         QTest::newRow("junk") << QByteArray("[Template]\nDiameter=abc\nUnit=feet\nNumbers=yes\nCentreMark=x\n"
                                             "CentreCircle=1e\nPaper=napkin\nStrip=?\n")
                               << defaults;
-        QTest::newRow("not finite") << QByteArray("[Template]\nDiameter=inf\nCentreCircle=nan\n") << defaults;
+        QTest::newRow("not finite")
+            << QByteArray("[Template]\nDiameter=inf\nCentreCircle=nan\nRingWidth=nan\nPortionWidth=-inf\n"
+                          "CustomLength=inf\nCustomWidth=nan\n")
+            << defaults;
+        QTest::newRow("ring plan") << QByteArray(
+                                          "[Template]\nLayout=rings\nRingWidth=60\nPortionWidth=30.5\n"
+                                          "Stagger=1\nPortion=party\nCustomLength=70\nCustomWidth=35\n")
+                                   << Changed(defaults, [](TTemplateSettings &s) {
+                                          s.Plan.Layout = TPlanLayout::Rings;
+                                          s.Plan.RingWidth = 60;
+                                          s.Plan.PortionWidth = 30.5;
+                                          s.Plan.Stagger = true;
+                                          s.Portion = TPortionPreset::Party;
+                                          s.CustomPortion = {70, 35};
+                                      });
+        QTest::newRow("plan words in any case, comma")
+            << QByteArray("[Template]\nlayout = RINGS\nringwidth = 45,5\nPortion=Generous\n")
+            << Changed(defaults, [](TTemplateSettings &s) {
+                   s.Plan.Layout = TPlanLayout::Rings;
+                   s.Plan.RingWidth = 45.5;
+                   s.Portion = TPortionPreset::Generous;
+               });
+        QTest::newRow("wedges and custom")
+            << QByteArray("[Template]\nLayout=wedges\nPortion=custom\n")
+            << Changed(defaults, [](TTemplateSettings &s) { s.Portion = TPortionPreset::Custom; });
+        QTest::newRow("plan junk") << QByteArray("[Template]\nLayout=spiral\nRingWidth=wide\nPortionWidth=\n"
+                                                 "Stagger=maybe\nPortion=anneaux\nCustomLength=5 cm\n"
+                                                 "CustomWidth=1e\n")
+                                   << defaults;
+        QTest::newRow("French words are not keys")
+            << QByteArray("[Template]\nLayout=anneaux\nPortion=mariage\n") << defaults;
+        QTest::newRow("widths beyond the cake")
+            << QByteArray("[Template]\nDiameter=200\nRingWidth=500\nPortionWidth=5000\n")
+            << Changed(Settings(200), [](TTemplateSettings &s) {
+                   s.Plan.RingWidth = 100;
+                   s.Plan.PortionWidth = 200;
+               });
+        QTest::newRow("widths zero and negative") << QByteArray("[Template]\nRingWidth=0\nPortionWidth=-25\n")
+                                                  << Changed(defaults, [](TTemplateSettings &s) {
+                                                         s.Plan.RingWidth = MinRingWidth;
+                                                         s.Plan.PortionWidth = MinPortionWidth;
+                                                     });
+        QTest::newRow("custom portion out of range")
+            << QByteArray("[Template]\nCustomLength=5\nCustomWidth=900\n")
+            << Changed(defaults, [](TTemplateSettings &s) {
+                   s.CustomPortion = {MinPortionLength, MaxPortionLength};
+               });
+        QTest::newRow("custom portion negative")
+            << QByteArray("[Template]\nCustomLength=-50\nCustomWidth=0\n")
+            << Changed(defaults, [](TTemplateSettings &s) {
+                   s.CustomPortion = {MinPortionLength, MinPortionLength};
+               });
         QTest::newRow("two numbers") << QByteArray("[Template]\nDiameter=24 5\n") << defaults;
         QTest::newRow("zero") << QByteArray("[Template]\nDiameter=0\n") << Settings(MinDiameter);
         QTest::newRow("negative") << QByteArray("[Template]\nDiameter=-240\nCentreCircle=-3\n")
@@ -99,10 +153,11 @@ private slots:
         QCOMPARE(project.PartsCount(), 6);
     }
 
+    // A missing file is refused and leaves a new project's defaults.
     void noFileGivesTheDefaults()
     {
         TProject project;
-        project.Load(FDir.filePath(QStringLiteral("absent.dat")));
+        QVERIFY_THROWS_EXCEPTION(EFileError, project.Load(FDir.filePath(QStringLiteral("absent.dat"))));
         QCOMPARE(project.TemplateSettings(), TTemplateSettings());
         QCOMPARE(project.TemplateSettings().Plan.Diameter, 240.0);
         QVERIFY(project.TemplateSettings().Plan.CentreMark);
@@ -113,21 +168,45 @@ private slots:
     void roundTrip_data()
     {
         QTest::addColumn<TTemplateSettings>("settings");
-        QTest::newRow("defaults") << TTemplateSettings();
+        QTest::addColumn<QByteArray>("line"); // a line the section holds
+        QTest::newRow("defaults") << TTemplateSettings() << QByteArray("\nLayout=wedges\n");
         QTest::newRow("all changed") << Changed(Settings(1234.567, 100.25), [](TTemplateSettings &s) {
             s.Plan.Unit = TLengthUnit::Inch;
             s.Plan.Numbers = true;
             s.Plan.CentreMark = false;
             s.Page.PageSize = QPageSize(QPageSize::A5);
             s.Page.CircumferenceStrip = true;
-        });
-        QTest::newRow("smallest") << Settings(MinDiameter, MinDiameter / 4);
-        QTest::newRow("largest") << Settings(MaxDiameter, MaxDiameter / 4);
-        QTest::newRow("a third of a mm") << Settings(100.0 / 3);
+        }) << QByteArray("\nUnit=in\n");
+        QTest::newRow("smallest") << Settings(MinDiameter, MinDiameter / 4) << QByteArray("\nDiameter=10\n");
+        QTest::newRow("largest") << Settings(MaxDiameter, MaxDiameter / 4) << QByteArray("\nDiameter=2000\n");
+        QTest::newRow("a third of a mm")
+            << Settings(100.0 / 3) << QByteArray("\nDiameter=33.333333333333336\n");
+        QTest::newRow("ring plan, custom portion")
+            << Changed(Settings(600),
+                       [](TTemplateSettings &s) {
+                           s.Plan.Layout = TPlanLayout::Rings;
+                           s.Plan.RingWidth = 62.5;
+                           s.Plan.PortionWidth = 100.0 / 3;
+                           s.Plan.Stagger = true;
+                           s.Portion = TPortionPreset::Custom;
+                           s.CustomPortion = {123.4, 56.7};
+                       })
+            << QByteArray("\nLayout=rings\nRingWidth=62.5\nPortionWidth=33.333333333333336\nStagger=1\n"
+                          "Portion=custom\nCustomLength=123.4\nCustomWidth=56.7\n");
+        for (TPortionPreset preset :
+             {TPortionPreset::Wedding, TPortionPreset::Party, TPortionPreset::Generous}) {
+            const char *key = preset == TPortionPreset::Wedding ? "wedding"
+                              : preset == TPortionPreset::Party ? "party"
+                                                                : "generous";
+            QTest::addRow("preset %s", key)
+                << Changed(TTemplateSettings(), [preset](TTemplateSettings &s) { s.Portion = preset; })
+                << QByteArray("\nPortion=") + key + "\n";
+        }
     }
     void roundTrip()
     {
         QFETCH(TTemplateSettings, settings);
+        QFETCH(QByteArray, line);
         const QString file = File("; a cake\n[Other]\nx=1\n");
         TProject saved;
         saved.SetPartsCount(12);
@@ -138,6 +217,7 @@ private slots:
         QVERIFY2(bytes.startsWith("; a cake\n[Other]\nx=1\n[CircleValues]\nPartsCount=12\n"),
                  bytes.constData());
         QVERIFY2(bytes.contains("\n[Template]\nDiameter="), bytes.constData());
+        QVERIFY2(bytes.contains(line), bytes.constData());
 
         TProject loaded;
         loaded.Load(file);

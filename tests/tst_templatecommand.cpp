@@ -1,9 +1,11 @@
 #include "app/MainWindow.h"
 #include "app/Project.h"
 #include "app/TemplateDialog.h"
+#include "chart/Series.h"
 #include "controls/SpinEdit.h"
 #include "tests/ModalDriver.h"
 
+#include <QComboBox>
 #include <QDir>
 #include <QFileDialog>
 #include <QLineEdit>
@@ -75,6 +77,58 @@ private slots:
         QTest::keySequence(window.get(), QKeySequence::Print);
         QTRY_VERIFY(seen);
         QCOMPARE(window->Project->TemplateSettings().Plan.Diameter, 180.0);
+        QVERIFY(window->Project->Modified());
+    }
+
+    // "Appliquer" of the servings planner: a wedge plan's count goes to the
+    // field, both pies and the project, modified, before the dialog closes;
+    // a ring plan leaves the part count alone.
+    void plannerSetsThePartCount_data()
+    {
+        QTest::addColumn<QString>("diameter");
+        QTest::addColumn<int>("preset");
+        QTest::addColumn<int>("before");
+        QTest::addColumn<int>("parts"); // the main window's after "Appliquer"
+        QTest::addColumn<bool>("modified");
+        QTest::newRow("15 cm wedding") << "15" << int(TPortionPreset::Wedding) << 12 << 14 << true;
+        QTest::newRow("15 cm party") << "15" << int(TPortionPreset::Party) << 12 << 9 << true;
+        QTest::newRow("15 cm generous") << "15" << int(TPortionPreset::Generous) << 12 << 5 << true;
+        QTest::newRow("15 cm, the count it has") << "15" << int(TPortionPreset::Wedding) << 14 << 14 << false;
+        QTest::newRow("40 cm wedding, rings") << "40" << int(TPortionPreset::Wedding) << 12 << 12 << false;
+    }
+    void plannerSetsThePartCount()
+    {
+        QFETCH(QString, diameter);
+        QFETCH(int, preset);
+        QFETCH(int, before);
+        QFETCH(int, parts);
+        QFETCH(bool, modified);
+        window->seChartPartsCount->SetValue(before);
+        window->Project->SetModified(false);
+        bool seen = false;
+        OnNextModal([&](QWidget *modal) {
+            auto *dialog = qobject_cast<TTemplateDialog *>(modal);
+            QVERIFY(dialog);
+            seen = true;
+            auto *field = dialog->findChild<QLineEdit *>(QStringLiteral("diameter"));
+            field->setText(diameter);
+            emit field->editingFinished();
+            auto *presets = dialog->findChild<QComboBox *>(QStringLiteral("portionPreset"));
+            presets->setCurrentIndex(presets->findData(preset));
+            dialog->findChild<QPushButton *>(QStringLiteral("applyPlanner"))->click();
+            QCOMPARE(window->seChartPartsCount->Value(), parts);
+            QCOMPARE(window->Project->PartsCount(), parts);
+            QCOMPARE(window->Series1->Count(), parts);
+            QCOMPARE(window->PieSeries1->Count(), parts);
+            QCOMPARE(window->Project->Modified(), modified);
+            if (dialog->Plan().Layout() == TPlanLayout::Wedges)
+                QCOMPARE(dialog->Plan().Parts(), parts);
+            clickClose(modal);
+        });
+        window->ActFilePrintTemplate->trigger();
+        QTRY_VERIFY(seen);
+        QCOMPARE(window->Project->PartsCount(), parts);
+        QCOMPARE(window->Project->TemplateSettings().Portion, TPortionPreset(preset));
         QVERIFY(window->Project->Modified());
     }
 
