@@ -8,7 +8,7 @@
 #   share/icons/hicolor/<N>x<N>/apps/tranchel.png, share/icons/hicolor/scalable/apps/tranchel.svg
 #   share/mime/packages/tranchel.xml              the project file's type, known by its content
 #   share/metainfo/fr.tranchel.Tranchel.metainfo.xml
-#   share/man/man1/tranchel.1                     the command line's manual page
+#   share/man/man1/tranchel.1.gz                  the command line's manual page
 # The program keeps its window size in tranchel.ini beside its own file; in a prefix its users
 # cannot write to, the write test before each save fails and the size is simply not kept.
 include(GNUInstallDirs)
@@ -33,7 +33,16 @@ install(DIRECTORY ${PROJECT_SOURCE_DIR}/resources/icons/hicolor DESTINATION ${CM
 install(FILES ${PROJECT_SOURCE_DIR}/resources/icons/tranchel.svg
   DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
 install(FILES ${PROJECT_SOURCE_DIR}/resources/tranchel.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/mime/packages)
-install(FILES ${PROJECT_SOURCE_DIR}/resources/tranchel.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+# Manual pages are installed compressed, without a time stamp in the gzip header
+# so that the package is reproducible.
+find_program(GZIP_PROGRAM gzip REQUIRED)
+set(_tranchel_man ${CMAKE_CURRENT_BINARY_DIR}/tranchel.1.gz)
+add_custom_command(OUTPUT ${_tranchel_man}
+  COMMAND ${GZIP_PROGRAM} -9nc ${PROJECT_SOURCE_DIR}/resources/tranchel.1 > ${_tranchel_man}
+  DEPENDS ${PROJECT_SOURCE_DIR}/resources/tranchel.1
+  VERBATIM)
+add_custom_target(tranchel_manpage ALL DEPENDS ${_tranchel_man})
+install(FILES ${_tranchel_man} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 install(FILES ${PROJECT_SOURCE_DIR}/resources/fr.tranchel.Tranchel.metainfo.xml
   DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 
