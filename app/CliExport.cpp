@@ -15,6 +15,7 @@
 #include "platform/IntConvert.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QImageWriter>
 #include <QRegularExpression>
@@ -35,7 +36,8 @@ constexpr std::array<std::pair<const char *, TExportFormat>, 7> Extensions{{
 
 [[noreturn]] void Refuse(const char *option, const QString &why)
 {
-    throw Exception(QStringLiteral("Valeur refusée pour --%1\u00A0: %2").arg(QLatin1String(option), why));
+    throw Exception(QCoreApplication::translate("CliExport", "Valeur refusée pour --%1\u00a0: %2")
+                        .arg(QLatin1String(option), why));
 }
 
 // An integer option clamped to [min, max] as the window's fields clamp
@@ -48,7 +50,9 @@ int ClampedInteger(const char *option, const QString &text, int min, int max)
     static const QRegularExpression wholeNumber(QStringLiteral("^ *([+-]?)[0-9]+$"));
     const QRegularExpressionMatch match = wholeNumber.match(text);
     if (!match.hasMatch())
-        Refuse(option, QStringLiteral("«\u00A0%1\u00A0» n'est pas un nombre entier.").arg(text));
+        Refuse(option,
+               QCoreApplication::translate("CliExport", "«\u00a0%1\u00a0» n'est pas un nombre entier.")
+                   .arg(text));
     return match.captured(1) == QLatin1String("-") ? min : max;
 }
 
@@ -71,8 +75,8 @@ QByteArray PngBytes(const QImage &image)
     buffer.open(QIODevice::WriteOnly);
     QImageWriter writer(&buffer, "png");
     if (!writer.write(image))
-        throw Exception(
-            QStringLiteral("Impossible de coder l'image PNG\u00A0: %1.").arg(writer.errorString()));
+        throw Exception(QCoreApplication::translate("CliExport", "Impossible de coder l'image PNG\u00a0: %1.")
+                            .arg(writer.errorString()));
     return bytes;
 }
 
@@ -152,7 +156,7 @@ int RunExport(const TCommandLine &line)
         PrintError(e.Message());
         return ExitFailure;
     } catch (const std::bad_alloc &) {
-        PrintError(QStringLiteral("Mémoire insuffisante pour cette image."));
+        PrintError(QCoreApplication::translate("CliExport", "Mémoire insuffisante pour cette image."));
         return ExitFailure;
     }
     return ExitSuccess;

@@ -17,8 +17,8 @@ namespace {
 struct TOptionRow {
     const char *ShortName; // "" for none
     const char *Name;
-    const char *ValueName; // "" for a switch
-    const char *Description;
+    const char *ValueName;   // "" for a switch
+    const char *Description; // French source text, shown translated
     std::optional<QString> TCommandLine::*Field = nullptr;
     bool NoWindow = false; // its presence alone means no window
 };
@@ -26,25 +26,39 @@ struct TOptionRow {
 const std::vector<TOptionRow> &Options()
 {
     static const std::vector<TOptionRow> rows{
-        {"h", "help", "", "Affiche cette aide et quitte.", nullptr, true},
-        {"v", "version", "", "Affiche la version du programme et quitte.", nullptr, true},
-        {"", "export", "FICHIER",
-         "Écrit une image dans FICHIER et quitte, sans fenêtre ni écran.\n"
-         "L'extension choisit le format : .bmp, .png, .wmf, .emf pour la\n"
-         "zone de dessin, .pdf, .svg, .dxf pour le gabarit à taille réelle.",
+        {"h", "help", "", QT_TRANSLATE_NOOP("CommandLine", "Affiche cette aide et quitte."), nullptr, true},
+        {"v", "version", "", QT_TRANSLATE_NOOP("CommandLine", "Affiche la version du programme et quitte."),
          nullptr, true},
-        {"", "project", "PROJET", "Projet dont l'export reprend les valeurs.", nullptr, false},
-        {"", "parts", "N", "Nombre de parts, de 1 à 1000.", &TCommandLine::Parts, false},
-        {"", "angle", "A", "Angle de départ en degrés, de 0 à 359.", &TCommandLine::Angle, false},
+        {"", "export", QT_TRANSLATE_NOOP("CommandLine", "FICHIER"),
+         QT_TRANSLATE_NOOP("CommandLine",
+                           "Écrit une image dans FICHIER et quitte, sans fenêtre ni écran.\n"
+                           "L'extension choisit le format : .bmp, .png, .wmf, .emf pour la\n"
+                           "zone de dessin, .pdf, .svg, .dxf pour le gabarit à taille réelle."),
+         nullptr, true},
+        {"", "project", QT_TRANSLATE_NOOP("CommandLine", "PROJET"),
+         QT_TRANSLATE_NOOP("CommandLine", "Projet dont l'export reprend les valeurs."), nullptr, false},
+        {"", "parts", "N", QT_TRANSLATE_NOOP("CommandLine", "Nombre de parts, de 1 à 1000."),
+         &TCommandLine::Parts, false},
+        {"", "angle", "A", QT_TRANSLATE_NOOP("CommandLine", "Angle de départ en degrés, de 0 à 359."),
+         &TCommandLine::Angle, false},
         {"", "size", "PIXELS",
-         "Côté de la zone de dessin exportée, en pixels\n(de 16 à 8000 ; 317 par défaut).",
+         QT_TRANSLATE_NOOP("CommandLine",
+                           "Côté de la zone de dessin exportée, en pixels\n(de 16 à 8000 ; 317 par défaut)."),
          &TCommandLine::Size, false},
-        {"", "diameter", "LONGUEUR",
-         "Diamètre du gabarit : 24cm, 240mm, 9.5in (un nombre seul\nest en cm ; celui du projet par défaut, "
-         "sinon 24 cm).",
+        {"", "diameter", QT_TRANSLATE_NOOP("CommandLine", "LONGUEUR"),
+         QT_TRANSLATE_NOOP("CommandLine",
+                           "Diamètre du gabarit : 24cm, 240mm, 9.5in (un nombre seul\nest en cm ; "
+                           "celui du projet par défaut, sinon 24 cm)."),
          &TCommandLine::Diameter, false},
     };
     return rows;
+}
+
+// An option's text in the interface's language; its French source when no
+// translation has it (a name such as "N" has none).
+QString Translated(const char *text)
+{
+    return QCoreApplication::translate("CommandLine", text);
 }
 
 QCommandLineOption ParserOption(const TOptionRow &row)
@@ -53,12 +67,12 @@ QCommandLineOption ParserOption(const TOptionRow &row)
     if (*row.ShortName)
         names << QString::fromLatin1(row.ShortName);
     names << QString::fromLatin1(row.Name);
-    return QCommandLineOption(names, QString::fromUtf8(row.Description), QString::fromLatin1(row.ValueName));
+    return QCommandLineOption(names, Translated(row.Description), Translated(row.ValueName));
 }
 
 QString Quoted(const QString &text)
 {
-    return QStringLiteral("«\u00A0%1\u00A0»").arg(text);
+    return QCoreApplication::translate("CommandLine", "«\u00a0%1\u00a0»").arg(text);
 }
 
 TParsedCommandLine UsageError(const QString &message)
@@ -100,7 +114,8 @@ TParsedCommandLine ParseCommandLine(const QStringList &arguments)
     QCommandLineParser parser;
     for (const TOptionRow &row : Options())
         parser.addOption(ParserOption(row));
-    parser.addPositionalArgument(QStringLiteral("PROJET"), QString(), QStringLiteral("[PROJET]"));
+    parser.addPositionalArgument(Translated(QT_TRANSLATE_NOOP("CommandLine", "PROJET")), QString(),
+                                 QCoreApplication::translate("CommandLine", "[PROJET]"));
     if (!parser.parse(arguments))
         return UsageError(parser.errorText());
 
@@ -118,11 +133,13 @@ TParsedCommandLine ParseCommandLine(const QStringList &arguments)
     if (!parser.isSet(QStringLiteral("export"))) {
         for (const TOptionRow &row : Options())
             if (parser.isSet(QString::fromLatin1(row.Name)))
-                return UsageError(QStringLiteral("L'option --%1 ne s'emploie qu'avec --export.")
-                                      .arg(QString::fromLatin1(row.Name)));
+                return UsageError(
+                    QCoreApplication::translate("CommandLine", "L'option --%1 ne s'emploie qu'avec --export.")
+                        .arg(QString::fromLatin1(row.Name)));
         if (positional.size() > 1)
             return UsageError(
-                QStringLiteral("Un seul projet à la fois\u00A0: %1 est en trop.").arg(Quoted(positional[1])));
+                QCoreApplication::translate("CommandLine", "Un seul projet à la fois\u00a0: %1 est en trop.")
+                    .arg(Quoted(positional[1])));
         line.ProjectFile = positional.value(0);
         return result;
     }
@@ -130,13 +147,16 @@ TParsedCommandLine ParseCommandLine(const QStringList &arguments)
     line.Command = TCommand::Export;
     line.ExportFile = parser.value(QStringLiteral("export"));
     if (line.ExportFile.isEmpty())
-        return UsageError(QStringLiteral("--export demande un nom de fichier."));
+        return UsageError(QCoreApplication::translate("CommandLine", "--export demande un nom de fichier."));
     if (!ExportFormatOf(line.ExportFile))
-        return UsageError(QStringLiteral("Format inconnu pour %1\u00A0; les extensions possibles sont %2.")
-                              .arg(Quoted(line.ExportFile), ExportExtensions()));
+        return UsageError(
+            QCoreApplication::translate("CommandLine",
+                                        "Format inconnu pour %1\u00a0; les extensions possibles sont %2.")
+                .arg(Quoted(line.ExportFile), ExportExtensions()));
     if (!positional.isEmpty())
         return UsageError(
-            QStringLiteral("%1 est en trop\u00A0: le projet d'un export se donne par --project.")
+            QCoreApplication::translate("CommandLine",
+                                        "%1 est en trop\u00a0: le projet d'un export se donne par --project.")
                 .arg(Quoted(positional[0])));
     line.ProjectFile = parser.value(QStringLiteral("project"));
     for (const TOptionRow &row : Options())
@@ -149,22 +169,24 @@ QString CommandLineHelp()
 {
     constexpr int column = 26;
     const QString indent(column, u' ');
-    QString text = QStringLiteral("Utilisation\u00A0: tranchel [options] [PROJET]\n"
-                                  "Dessine le gabarit d'un gâteau rond coupé en parts égales.\n\n"
-                                  "  PROJET                  Fichier projet à ouvrir dans la fenêtre.\n\n"
-                                  "Options\u00A0:\n");
+    QString text = QCoreApplication::translate(
+        "CommandLine", "Utilisation\u00a0: tranchel [options] [PROJET]\n"
+                       "Dessine le gabarit d'un gâteau rond coupé en parts égales.\n\n"
+                       "  PROJET                  Fichier projet à ouvrir dans la fenêtre.\n\n"
+                       "Options\u00a0:\n");
     for (const TOptionRow &row : Options()) {
         QString names =
             *row.ShortName ? QStringLiteral("-%1, ").arg(QString::fromLatin1(row.ShortName)) : QString();
         names += QStringLiteral("--") + QString::fromLatin1(row.Name);
         if (*row.ValueName)
-            names += QStringLiteral(" <%1>").arg(QString::fromLatin1(row.ValueName));
-        QString description = QString::fromUtf8(row.Description);
+            names += QStringLiteral(" <%1>").arg(Translated(row.ValueName));
+        QString description = Translated(row.Description);
         description.replace(u'\n', u'\n' + indent);
         text += QStringLiteral("  ") + names.leftJustified(column - 3) + u' ' + description + u'\n';
     }
-    text += QStringLiteral("\nÉtat de sortie\u00A0: 0 réussite, 1 fichier non écrit ou valeur refusée,\n"
-                           "2 erreur d'utilisation.\n");
+    text += QCoreApplication::translate("CommandLine",
+                                        "\nÉtat de sortie\u00a0: 0 réussite, 1 fichier non écrit ou valeur "
+                                        "refusée,\n2 erreur d'utilisation.\n");
     return text;
 }
 
@@ -191,7 +213,8 @@ bool ChooseOffscreenPlatform(int argc, const char *const *argv)
 
 void PrintError(const QString &message)
 {
-    std::fputs((QStringLiteral("tranchel\u00A0: ") + message + u'\n').toUtf8().constData(), stderr);
+    const QString line = QCoreApplication::translate("CommandLine", "tranchel\u00a0: %1").arg(message);
+    std::fputs((line + u'\n').toUtf8().constData(), stderr);
 }
 
 void PrintOutput(const QString &text)
