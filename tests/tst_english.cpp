@@ -8,6 +8,7 @@
 #include "plan/Length.h"
 #include "plan/PageComposer.h"
 #include "platform/Exceptions.h"
+#include "tests/AccessLetters.h"
 #include "tests/ModalDriver.h"
 
 #include <QAction>
@@ -213,17 +214,10 @@ private slots:
             container = window->Edition1;
         else if (level == u"Aide")
             container = window->Aide1;
-        QSet<QChar> letters;
-        int items = 0;
-        for (QAction *action : container->actions()) {
-            if (action->isSeparator())
-                continue;
-            ++items;
-            const int index = AccessLetterIndex(container, action);
-            QVERIFY2(index >= 0, qPrintable(action->text()));
-            letters << action->text().at(index).toLower();
-        }
-        QCOMPARE(letters.size(), items);
+        const QList<QChar> letters = AccessLetters(container);
+        for (QChar letter : letters)
+            QVERIFY(letter.isLetterOrNumber());
+        QCOMPARE(QSet<QChar>(letters.begin(), letters.end()).size(), letters.size());
     }
 
     // Each tool-bar caption fits its 90-pixel button inside the button's
