@@ -158,7 +158,7 @@ Exit status: 0 success, 1 file not written or value refused,
     <name>CuttingPlan</name>
     <message>
         <source>Numéros non dessinés&#xa0;: les parts sont trop étroites pour des chiffres d&apos;au moins 2,5&#xa0;mm.</source>
-        <translation>Numbers not drawn: the slices are too narrow for digits at least 2.5 mm high.</translation>
+        <translation>Numbers not drawn: the slices are too narrow for digits at least 2.5&#xa0;mm high.</translation>
     </message>
     <message>
         <source>Le centre (rayon %1) est plus petit qu&apos;une part&#xa0;: une seule part de %2 au lieu de %3.</source>
@@ -166,7 +166,7 @@ Exit status: 0 success, 1 file not written or value refused,
     </message>
     <message>
         <source>Avec ces largeurs, des parts s&apos;écartent de %1&#xa0;% de la surface moyenne.</source>
-        <translation>With these widths, some slices differ by %1 % from the mean area.</translation>
+        <translation>With these widths, some slices differ by %1&#xa0;% from the mean area.</translation>
     </message>
 </context>
 <context>
