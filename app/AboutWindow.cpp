@@ -17,6 +17,12 @@
 
 namespace {
 
+// The copyright line of the version record (resources/version/version.ini),
+// listed for the translation: the about window shows it in the interface's
+// language. A changed line shows as it is until its translation follows.
+[[maybe_unused]] const char *const CopyrightSource =
+    QT_TRANSLATE_NOOP("TfmAbout", "© 2026 Les auteurs de Tranchel");
+
 // "Arial", 11 pixels high (8 points at 96 dots per inch).
 QFont arial(bool bold = false)
 {
@@ -91,7 +97,7 @@ TfmAbout::TfmAbout(QWidget *owner)
                          Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)
 {
     setObjectName(QStringLiteral("fmAbout"));
-    setWindowTitle(QStringLiteral("A propos..."));
+    setWindowTitle(tr("A propos..."));
     setFixedSize(305, 193);
     setFont(arial());
     QPalette pal = palette();
@@ -104,25 +110,24 @@ TfmAbout::TfmAbout(QWidget *owner)
     GradientBackground1->SetStartColor(clAqua);
     GradientBackground1->SetEndColor(clBlue);
 
-    lblInitStatus =
-        makeLabel(this, QStringLiteral("Initialisation en cours..."), 8, 152, clYellow, arial(true));
+    lblInitStatus = makeLabel(this, tr("Initialisation en cours..."), 8, 152, clYellow, arial(true));
     lblInitStatus->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     lblInitStatus->setFixedSize(289, 14);
     lblInitStatus->hide();
-    lblThanks = makeLabel(this, QStringLiteral("Remerciements"), 8, 144, clSilver);
+    lblThanks = makeLabel(this, tr("Remerciements"), 8, 144, clSilver);
 
     ProgramIcon = makeImage(this, QPixmap(), QRect(16, 16, 32, 32));
     Bevel2 = makeBevel(this, 16, 56, 273);
     const QPixmap bullet = bulletPicture();
     Image1 = makeImage(this, bullet, QRect(16, 72, 12, 12));
-    Version = makeLabel(this, QStringLiteral("Version :"), 32, 72, clMaroon);
+    Version = makeLabel(this, tr("Version :"), 32, 72, clMaroon);
     Image2 = makeImage(this, bullet, QRect(16, 88, 12, 12));
-    Copyright = makeLabel(this, QStringLiteral("Copyright :"), 32, 88, clMaroon);
+    Copyright = makeLabel(this, tr("Copyright :"), 32, 88, clMaroon);
     Image3 = makeImage(this, bullet, QRect(16, 104, 12, 12));
-    Comments = makeLabel(this, QStringLiteral("Commentaires :"), 32, 104, clMaroon);
+    Comments = makeLabel(this, tr("Commentaires :"), 32, 104, clMaroon);
     Bevel1 = makeBevel(this, 8, 136, 289);
 
-    Label2 = makeLabel(this, QStringLiteral("Générateur de parts de gâteau"), 140, 40, clWindowText);
+    Label2 = makeLabel(this, tr("Générateur de parts de gâteau"), 140, 40, clWindowText);
     Label2->setAlignment(Qt::AlignRight | Qt::AlignTop);
     Label2->setGeometry(140, 40, 149, 14);
     fitToText(Label2);
@@ -139,7 +144,7 @@ TfmAbout::TfmAbout(QWidget *owner)
     lblCopyright = makeLabel(this, QStringLiteral("lblCopyright"), 112, 88, clYellow);
     lblComments = makeLabel(this, QStringLiteral("lblComments"), 112, 104, clYellow);
 
-    btnOK = new QPushButton(QStringLiteral("OK"), this);
+    btnOK = new QPushButton(tr("OK"), this);
     btnOK->setGeometry(216, 160, 81, 25);
     btnOK->setDefault(true);
     connect(btnOK, &QPushButton::clicked, this, &QDialog::accept);
@@ -180,7 +185,8 @@ void TfmAbout::FormCreate()
         icon = QIcon(QStringLiteral(":/icons/tranchel-32.png"));
     ProgramIcon->setPixmap(icon.pixmap(32, 32));
     lblVersion->setText(ExeInfo1->FileVersion());
-    lblCopyright->setText(ExeInfo1->LegalCopyright());
+    // The version record's French copyright line, in the interface's language.
+    lblCopyright->setText(tr(ExeInfo1->LegalCopyright().toUtf8().constData()));
     lblComments->setText(ExeInfo1->Comments());
     for (QLabel *label : {lblVersion, lblCopyright, lblComments})
         fitToText(label);

@@ -16,6 +16,7 @@
 #include "platform/IntConvert.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QImageWriter>
 #include <QRegularExpression>
@@ -41,7 +42,8 @@ constexpr std::array<std::pair<const char *, TPlanLayout>, 2> Layouts{{
 
 [[noreturn]] void Refuse(const char *option, const QString &why)
 {
-    throw Exception(QStringLiteral("Valeur refusée pour --%1\u00A0: %2").arg(QLatin1String(option), why));
+    throw Exception(QCoreApplication::translate("CliExport", "Valeur refusée pour --%1\u00a0: %2")
+                        .arg(QLatin1String(option), why));
 }
 
 // An integer option clamped to [min, max] as the window's fields clamp
@@ -54,7 +56,9 @@ int ClampedInteger(const char *option, const QString &text, int min, int max)
     static const QRegularExpression wholeNumber(QStringLiteral("^ *([+-]?)[0-9]+$"));
     const QRegularExpressionMatch match = wholeNumber.match(text);
     if (!match.hasMatch())
-        Refuse(option, QStringLiteral("«\u00A0%1\u00A0» n'est pas un nombre entier.").arg(text));
+        Refuse(option,
+               QCoreApplication::translate("CliExport", "«\u00a0%1\u00a0» n'est pas un nombre entier.")
+                   .arg(text));
     return match.captured(1) == QLatin1String("-") ? min : max;
 }
 
@@ -77,8 +81,8 @@ QByteArray PngBytes(const QImage &image)
     buffer.open(QIODevice::WriteOnly);
     QImageWriter writer(&buffer, "png");
     if (!writer.write(image))
-        throw Exception(
-            QStringLiteral("Impossible de coder l'image PNG\u00A0: %1.").arg(writer.errorString()));
+        throw Exception(QCoreApplication::translate("CliExport", "Impossible de coder l'image PNG\u00a0: %1.")
+                            .arg(writer.errorString()));
     return bytes;
 }
 
@@ -91,7 +95,7 @@ template <class F> int Run(F &&body)
         PrintError(e.Message());
         return ExitFailure;
     } catch (const std::bad_alloc &) {
-        PrintError(QStringLiteral("Mémoire insuffisante pour cette image."));
+        PrintError(QCoreApplication::translate("CliExport", "Mémoire insuffisante pour cette image."));
         return ExitFailure;
     }
     return ExitSuccess;
@@ -162,8 +166,9 @@ TExportValues ExportValues(const TCommandLine &line)
     if (line.Portion) {
         const std::optional<TPortionSize> portion = ParsePortion(*line.Portion, values.Template.Plan.Unit);
         if (!portion)
-            Refuse("portion", QStringLiteral("«\u00A0%1\u00A0» n'est pas une portion\u00A0: mariage, fete, "
-                                             "genereuse ou longueur x largeur (5x2.5, 50mmx25mm).")
+            Refuse("portion", QCoreApplication::translate(
+                                  "CliExport", "«\u00A0%1\u00A0» n'est pas une portion\u00A0: mariage, "
+                                               "fete, genereuse ou longueur x largeur (5x2.5, 50mmx25mm).")
                                   .arg(*line.Portion));
         values.Portion = *portion;
     }

@@ -4,6 +4,7 @@
 #include "platform/Exceptions.h"
 #include "platform/FileReader.h"
 
+#include <QCoreApplication>
 #include <QFile>
 
 void LoadProjectFile(TProject &project, const QString &fileName)
@@ -13,7 +14,8 @@ void LoadProjectFile(TProject &project, const QString &fileName)
     QFile file;
     const TReadResult opened = OpenRegularFile(file, fileName);
     if (!opened.Ok())
-        throw Exception(QStringLiteral("Impossible d'ouvrir le projet «\u00A0%1\u00A0»\u00A0: %2.")
+        throw Exception(QCoreApplication::translate(
+                            "CliProject", "Impossible d'ouvrir le projet «\u00a0%1\u00a0»\u00a0: %2.")
                             .arg(fileName, opened.Cause()));
     file.close();
     project.Load(fileName);

@@ -21,8 +21,8 @@ constexpr unsigned ForExport = 1, ForPlan = 2;
 struct TOptionRow {
     const char *ShortName; // "" for none
     const char *Name;
-    const char *ValueName; // "" for a switch
-    const char *Description;
+    const char *ValueName;   // "" for a switch
+    const char *Description; // French source text, shown translated
     std::optional<QString> TCommandLine::*Field = nullptr;
     bool NoWindow = false; // its presence alone means no window
     unsigned UsedBy = 0;
@@ -31,41 +31,55 @@ struct TOptionRow {
 const std::vector<TOptionRow> &Options()
 {
     static const std::vector<TOptionRow> rows{
-        {"h", "help", "", "Affiche cette aide et quitte.", nullptr, true},
-        {"v", "version", "", "Affiche la version du programme et quitte.", nullptr, true},
-        {"", "export", "FICHIER",
-         "Écrit une image dans FICHIER et quitte, sans fenêtre ni écran.\n"
-         "L'extension choisit le format : .bmp, .png, .wmf, .emf pour la\n"
-         "zone de dessin, .pdf, .svg, .dxf pour le gabarit à taille réelle.",
+        {"h", "help", "", QT_TRANSLATE_NOOP("CommandLine", "Affiche cette aide et quitte."), nullptr, true},
+        {"v", "version", "", QT_TRANSLATE_NOOP("CommandLine", "Affiche la version du programme et quitte."),
+         nullptr, true},
+        {"", "export", QT_TRANSLATE_NOOP("CommandLine", "FICHIER"),
+         QT_TRANSLATE_NOOP("CommandLine",
+                           "Écrit une image dans FICHIER et quitte, sans fenêtre ni écran.\n"
+                           "L'extension choisit le format : .bmp, .png, .wmf, .emf pour la\n"
+                           "zone de dessin, .pdf, .svg, .dxf pour le gabarit à taille réelle."),
          nullptr, true},
         {"", "plan", "",
-         "Affiche le plan de découpe que propose le planificateur de\n"
-         "portions pour --diameter et --portion, un anneau par ligne,\n"
-         "et quitte, sans fenêtre ni écran.",
+         QT_TRANSLATE_NOOP("CommandLine", "Affiche le plan de découpe que propose le planificateur de\n"
+                                          "portions pour --diameter et --portion, un anneau par ligne,\n"
+                                          "et quitte, sans fenêtre ni écran."),
          nullptr, true},
-        {"", "project", "PROJET", "Projet dont l'export ou le plan reprend les valeurs.", nullptr, false,
-         ForExport | ForPlan},
-        {"", "parts", "N", "Nombre de parts, de 1 à 1000.", &TCommandLine::Parts, false, ForExport},
-        {"", "angle", "A", "Angle de départ en degrés, de 0 à 359.", &TCommandLine::Angle, false, ForExport},
+        {"", "project", QT_TRANSLATE_NOOP("CommandLine", "PROJET"),
+         QT_TRANSLATE_NOOP("CommandLine", "Projet dont l'export ou le plan reprend les valeurs."), nullptr,
+         false, ForExport | ForPlan},
+        {"", "parts", "N", QT_TRANSLATE_NOOP("CommandLine", "Nombre de parts, de 1 à 1000."),
+         &TCommandLine::Parts, false, ForExport},
+        {"", "angle", "A", QT_TRANSLATE_NOOP("CommandLine", "Angle de départ en degrés, de 0 à 359."),
+         &TCommandLine::Angle, false, ForExport},
         {"", "size", "PIXELS",
-         "Côté de la zone de dessin exportée, en pixels\n(de 16 à 8000 ; 317 par défaut).",
+         QT_TRANSLATE_NOOP("CommandLine",
+                           "Côté de la zone de dessin exportée, en pixels\n(de 16 à 8000 ; 317 par défaut)."),
          &TCommandLine::Size, false, ForExport},
-        {"", "diameter", "LONGUEUR",
-         "Diamètre du gabarit : 24cm, 240mm, 9.5in (un nombre seul\nest en cm ; celui du projet par défaut, "
-         "sinon 24 cm).",
+        {"", "diameter", QT_TRANSLATE_NOOP("CommandLine", "LONGUEUR"),
+         QT_TRANSLATE_NOOP("CommandLine", "Diamètre du gabarit : 24cm, 240mm, 9.5in (un nombre seul\nest en "
+                                          "cm ; celui du projet par défaut, "
+                                          "sinon 24 cm)."),
          &TCommandLine::Diameter, false, ForExport | ForPlan},
-        {"", "layout", "DISPOSITION",
-         "Découpe d'un export .pdf, .svg, .dxf : parts (parts égales,\n"
-         "par défaut) ou anneaux (anneaux de la portion --portion).",
+        {"", "layout", QT_TRANSLATE_NOOP("CommandLine", "DISPOSITION"),
+         QT_TRANSLATE_NOOP("CommandLine", "Découpe d'un export .pdf, .svg, .dxf : parts (parts égales,\n"
+                                          "par défaut) ou anneaux (anneaux de la portion --portion)."),
          &TCommandLine::Layout, false, ForExport},
-        {"", "portion", "PORTION",
-         "Portion : mariage (2,5 × 5 cm), fete (4 × 5 cm), genereuse\n"
-         "(5 × 7,5 cm) ou LxW, longueur vers le centre puis largeur\n"
-         "au bord (5x2.5, 50mmx25mm) ; celle du projet par défaut,\n"
-         "sinon mariage.",
+        {"", "portion", QT_TRANSLATE_NOOP("CommandLine", "PORTION"),
+         QT_TRANSLATE_NOOP("CommandLine", "Portion : mariage (2,5 × 5 cm), fete (4 × 5 cm), genereuse\n"
+                                          "(5 × 7,5 cm) ou LxW, longueur vers le centre puis largeur\n"
+                                          "au bord (5x2.5, 50mmx25mm) ; celle du projet par défaut,\n"
+                                          "sinon mariage."),
          &TCommandLine::Portion, false, ForExport | ForPlan},
     };
     return rows;
+}
+
+// An option's text in the interface's language; its French source when no
+// translation has it (a name such as "N" has none).
+QString Translated(const char *text)
+{
+    return QCoreApplication::translate("CommandLine", text);
 }
 
 QCommandLineOption ParserOption(const TOptionRow &row)
@@ -74,12 +88,12 @@ QCommandLineOption ParserOption(const TOptionRow &row)
     if (*row.ShortName)
         names << QString::fromLatin1(row.ShortName);
     names << QString::fromLatin1(row.Name);
-    return QCommandLineOption(names, QString::fromUtf8(row.Description), QString::fromLatin1(row.ValueName));
+    return QCommandLineOption(names, Translated(row.Description), Translated(row.ValueName));
 }
 
 QString Quoted(const QString &text)
 {
-    return QStringLiteral("«\u00A0%1\u00A0»").arg(text);
+    return QCoreApplication::translate("CommandLine", "«\u00a0%1\u00a0»").arg(text);
 }
 
 TParsedCommandLine UsageError(const QString &message)
@@ -95,8 +109,9 @@ QString OnlyWith(const TOptionRow &row)
         commands << QStringLiteral("--export");
     if (row.UsedBy & ForPlan)
         commands << QStringLiteral("--plan");
-    return QStringLiteral("L'option --%1 ne s'emploie qu'avec %2.")
-        .arg(QString::fromLatin1(row.Name), commands.join(QStringLiteral(" ou ")));
+    return QCoreApplication::translate("CommandLine", "L'option --%1 ne s'emploie qu'avec %2.")
+        .arg(QString::fromLatin1(row.Name),
+             commands.join(QCoreApplication::translate("CommandLine", " ou ")));
 }
 
 // The parser's own messages in French, for the application they are installed in.
@@ -133,7 +148,8 @@ TParsedCommandLine ParseCommandLine(const QStringList &arguments)
     QCommandLineParser parser;
     for (const TOptionRow &row : Options())
         parser.addOption(ParserOption(row));
-    parser.addPositionalArgument(QStringLiteral("PROJET"), QString(), QStringLiteral("[PROJET]"));
+    parser.addPositionalArgument(Translated(QT_TRANSLATE_NOOP("CommandLine", "PROJET")), QString(),
+                                 QCoreApplication::translate("CommandLine", "[PROJET]"));
     if (!parser.parse(arguments))
         return UsageError(parser.errorText());
 
@@ -151,7 +167,8 @@ TParsedCommandLine ParseCommandLine(const QStringList &arguments)
     const bool exporting = parser.isSet(QStringLiteral("export"));
     const bool planning = parser.isSet(QStringLiteral("plan"));
     if (exporting && planning)
-        return UsageError(QStringLiteral("--export et --plan ne s'emploient pas ensemble."));
+        return UsageError(
+            QCoreApplication::translate("CommandLine", "--export et --plan ne s'emploient pas ensemble."));
     const unsigned command = exporting ? ForExport : planning ? ForPlan : 0;
     for (const TOptionRow &row : Options())
         if (row.UsedBy && !(row.UsedBy & command) && parser.isSet(QString::fromLatin1(row.Name)))
@@ -159,14 +176,16 @@ TParsedCommandLine ParseCommandLine(const QStringList &arguments)
     if (!command) {
         if (positional.size() > 1)
             return UsageError(
-                QStringLiteral("Un seul projet à la fois\u00A0: %1 est en trop.").arg(Quoted(positional[1])));
+                QCoreApplication::translate("CommandLine", "Un seul projet à la fois\u00A0: %1 est en trop.")
+                    .arg(Quoted(positional[1])));
         line.ProjectFile = positional.value(0);
         return result;
     }
 
     if (!positional.isEmpty())
         return UsageError(
-            QStringLiteral("%1 est en trop\u00A0: le projet d'un %2 se donne par --project.")
+            QCoreApplication::translate("CommandLine",
+                                        "%1 est en trop\u00A0: le projet d'un %2 se donne par --project.")
                 .arg(Quoted(positional[0]), exporting ? QStringLiteral("export") : QStringLiteral("plan")));
     line.ProjectFile = parser.value(QStringLiteral("project"));
     for (const TOptionRow &row : Options())
@@ -176,27 +195,33 @@ TParsedCommandLine ParseCommandLine(const QStringList &arguments)
     if (planning) {
         line.Command = TCommand::Plan;
         if (!line.Diameter)
-            return UsageError(QStringLiteral("--plan demande le diamètre du gâteau (--diameter)."));
+            return UsageError(QCoreApplication::translate(
+                "CommandLine", "--plan demande le diamètre du gâteau (--diameter)."));
         return result;
     }
     line.Command = TCommand::Export;
     line.ExportFile = parser.value(QStringLiteral("export"));
     if (line.ExportFile.isEmpty())
-        return UsageError(QStringLiteral("--export demande un nom de fichier."));
+        return UsageError(QCoreApplication::translate("CommandLine", "--export demande un nom de fichier."));
     const std::optional<TExportFormat> format = ExportFormatOf(line.ExportFile);
     if (!format)
-        return UsageError(QStringLiteral("Format inconnu pour %1\u00A0; les extensions possibles sont %2.")
-                              .arg(Quoted(line.ExportFile), ExportExtensions()));
+        return UsageError(
+            QCoreApplication::translate("CommandLine",
+                                        "Format inconnu pour %1\u00A0; les extensions possibles sont %2.")
+                .arg(Quoted(line.ExportFile), ExportExtensions()));
     if (line.Layout) {
         if (!IsTemplateFormat(*format))
-            return UsageError(QStringLiteral("--layout ne s'emploie qu'avec un export .pdf, .svg ou .dxf."));
+            return UsageError(QCoreApplication::translate(
+                "CommandLine", "--layout ne s'emploie qu'avec un export .pdf, .svg ou .dxf."));
         if (!LayoutOf(*line.Layout))
-            return UsageError(
-                QStringLiteral("Disposition inconnue\u00A0: %1\u00A0; les dispositions possibles sont %2.")
-                    .arg(Quoted(*line.Layout), LayoutNames()));
+            return UsageError(QCoreApplication::translate(
+                                  "CommandLine",
+                                  "Disposition inconnue\u00A0: %1\u00A0; les dispositions possibles sont %2.")
+                                  .arg(Quoted(*line.Layout), LayoutNames()));
     }
     if (line.Portion && LayoutOf(line.Layout.value_or(QString())) != TPlanLayout::Rings)
-        return UsageError(QStringLiteral("--portion ne s'emploie à l'export qu'avec --layout anneaux."));
+        return UsageError(QCoreApplication::translate(
+            "CommandLine", "--portion ne s'emploie à l'export qu'avec --layout anneaux."));
     return result;
 }
 
@@ -204,22 +229,24 @@ QString CommandLineHelp()
 {
     constexpr int column = 26;
     const QString indent(column, u' ');
-    QString text = QStringLiteral("Utilisation\u00A0: tranchel [options] [PROJET]\n"
-                                  "Dessine le gabarit d'un gâteau rond coupé en parts égales.\n\n"
-                                  "  PROJET                  Fichier projet à ouvrir dans la fenêtre.\n\n"
-                                  "Options\u00A0:\n");
+    QString text = QCoreApplication::translate(
+        "CommandLine", "Utilisation\u00a0: tranchel [options] [PROJET]\n"
+                       "Dessine le gabarit d'un gâteau rond coupé en parts égales.\n\n"
+                       "  PROJET                  Fichier projet à ouvrir dans la fenêtre.\n\n"
+                       "Options\u00a0:\n");
     for (const TOptionRow &row : Options()) {
         QString names =
             *row.ShortName ? QStringLiteral("-%1, ").arg(QString::fromLatin1(row.ShortName)) : QString();
         names += QStringLiteral("--") + QString::fromLatin1(row.Name);
         if (*row.ValueName)
-            names += QStringLiteral(" <%1>").arg(QString::fromLatin1(row.ValueName));
-        QString description = QString::fromUtf8(row.Description);
+            names += QStringLiteral(" <%1>").arg(Translated(row.ValueName));
+        QString description = Translated(row.Description);
         description.replace(u'\n', u'\n' + indent);
         text += QStringLiteral("  ") + names.leftJustified(column - 3) + u' ' + description + u'\n';
     }
-    text += QStringLiteral("\nÉtat de sortie\u00A0: 0 réussite, 1 fichier non écrit ou valeur refusée,\n"
-                           "2 erreur d'utilisation.\n");
+    text += QCoreApplication::translate("CommandLine",
+                                        "\nÉtat de sortie\u00a0: 0 réussite, 1 fichier non écrit ou valeur "
+                                        "refusée,\n2 erreur d'utilisation.\n");
     return text;
 }
 

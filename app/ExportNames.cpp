@@ -1,5 +1,6 @@
 #include "app/ExportNames.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
@@ -11,7 +12,7 @@ QString ProposedExportName(const QString &projectFile, const QString &extension)
         QString folder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
         if (folder.isEmpty() || !QFileInfo(folder).isDir())
             folder = QDir::homePath();
-        return QDir(folder).filePath(QStringLiteral("sans titre") + suffix);
+        return QDir(folder).filePath(QCoreApplication::translate("ExportNames", "sans titre") + suffix);
     }
     const QFileInfo project(projectFile);
     const QString base =

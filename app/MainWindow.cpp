@@ -131,23 +131,19 @@ void TfmMain::CreateActions()
             run = [this, handler] { (this->*handler)(); };
         return ActionList1->Add(caption, icon, run);
     };
-    actFileOpen = add(QStringLiteral("Ouvrir"), 1, &TfmMain::actFileOpenExecute);
-    ActFileSave = add(QStringLiteral("Sauver"), 2, &TfmMain::ActFileSaveExecute);
-    ActFileSaveAs = add(QStringLiteral("Sauver sous..."), 2, &TfmMain::ActFileSaveAsExecute);
-    ActChartExportAsBitmap =
-        add(QStringLiteral("Exporter Bitmap"), 19, &TfmMain::ActChartExportAsBitmapExecute);
-    ActChartExportAsMetafile =
-        add(QStringLiteral("Exporter Metafile"), 19, &TfmMain::ActChartExportAsMetafileExecute);
-    ActFilePrintTemplate =
-        add(QStringLiteral("Imprimer le gabarit..."), 4, &TfmMain::ActFilePrintTemplateExecute);
+    actFileOpen = add(tr("Ouvrir"), 1, &TfmMain::actFileOpenExecute);
+    ActFileSave = add(tr("Sauver"), 2, &TfmMain::ActFileSaveExecute);
+    ActFileSaveAs = add(tr("Sauver sous..."), 2, &TfmMain::ActFileSaveAsExecute);
+    ActChartExportAsBitmap = add(tr("Exporter Bitmap"), 19, &TfmMain::ActChartExportAsBitmapExecute);
+    ActChartExportAsMetafile = add(tr("Exporter Metafile"), 19, &TfmMain::ActChartExportAsMetafileExecute);
+    ActFilePrintTemplate = add(tr("Imprimer le gabarit..."), 4, &TfmMain::ActFilePrintTemplateExecute);
     ActFilePrintTemplate->setShortcut(QKeySequence::Print);
-    ActAppExit = add(QStringLiteral("Quitter"), 13, &TfmMain::ActAppExitExecute);
-    ActEditCopyAsBitmap = add(QStringLiteral("Copier Bitmap"), -1, &TfmMain::ActEditCopyAsBitmapExecute);
-    ActEditCopyAsMetafile =
-        add(QStringLiteral("Copier Metafile"), -1, &TfmMain::ActEditCopyAsMetafileExecute);
-    ActAppAbout = add(QStringLiteral("A propos..."), -1, &TfmMain::ActAppAboutExecute);
-    ActAppReadme = add(QStringLiteral("Lisez-moi..."), -1, &TfmMain::ActAppReadmeExecute);
-    ActAppHelpIndex = add(QStringLiteral("Index de l'aide"), -1, nullptr);
+    ActAppExit = add(tr("Quitter"), 13, &TfmMain::ActAppExitExecute);
+    ActEditCopyAsBitmap = add(tr("Copier Bitmap"), -1, &TfmMain::ActEditCopyAsBitmapExecute);
+    ActEditCopyAsMetafile = add(tr("Copier Metafile"), -1, &TfmMain::ActEditCopyAsMetafileExecute);
+    ActAppAbout = add(tr("A propos..."), -1, &TfmMain::ActAppAboutExecute);
+    ActAppReadme = add(tr("Lisez-moi..."), -1, &TfmMain::ActAppReadmeExecute);
+    ActAppHelpIndex = add(tr("Index de l'aide"), -1, nullptr);
 }
 
 void TfmMain::CreateCharts()
@@ -176,10 +172,10 @@ void TfmMain::CreatePanel()
     Panel1->setAutoFillBackground(true);
     Panel1->setGeometry(0, Scaled(41), Scaled(609), Scaled(64));
 
-    cbAllowDisproportion = new QCheckBox(QStringLiteral("Autoriser disproportion hauteur / largeur"), Panel1);
+    cbAllowDisproportion = new QCheckBox(tr("Autoriser disproportion hauteur / largeur"), Panel1);
     cbAllowDisproportion->setGeometry(Scaled(256), Scaled(18), Scaled(225), Scaled(17));
-    cbSizeFixed = new QCheckBox(
-        QStringLiteral("Taille fixe (si non coché, dépend du dimensionnement de la fenêtre)"), Panel1);
+    cbSizeFixed =
+        new QCheckBox(tr("Taille fixe (si non coché, dépend du dimensionnement de la fenêtre)"), Panel1);
     cbSizeFixed->setGeometry(Scaled(256), Scaled(34), Scaled(353), Scaled(17));
     for (QCheckBox *box : {cbAllowDisproportion, cbSizeFixed}) {
         box->setEnabled(false);
@@ -200,11 +196,9 @@ void TfmMain::CreatePanel()
         edit->SetLabelFont(labelFont);
         return edit;
     };
-    seChartPartsCount =
-        field(QStringLiteral("seChartPartsCount"), 6, 1000, QStringLiteral("Nombre de parts"));
+    seChartPartsCount = field(QStringLiteral("seChartPartsCount"), 6, 1000, tr("Nombre de parts"));
     seChartPartsCount->SetValue(10);
-    seChartRotationAngle =
-        field(QStringLiteral("seChartRotationAngle"), 34, 359, QStringLiteral("Angle de départ"));
+    seChartRotationAngle = field(QStringLiteral("seChartRotationAngle"), 34, 359, tr("Angle de départ"));
     seChartRotationAngle->SetValue(0);
     connect(seChartPartsCount, &TSpinEdit::Change, this,
             [this] { Guarded([this] { seChartPartsCountChange(); }); });
@@ -254,15 +248,15 @@ void TfmMain::CreateToolBar()
 void TfmMain::CreateMenu()
 {
     QMenuBar *bar = menuBar();
-    mnuFiles = bar->addMenu(QStringLiteral("Fichier"));
+    mnuFiles = bar->addMenu(tr("Fichier"));
     mnuFiles->addActions({actFileOpen, ActFileSave, ActFileSaveAs});
     mnuFiles->addSeparator();
     mnuFiles->addActions({ActChartExportAsBitmap, ActChartExportAsMetafile, ActFilePrintTemplate});
     mnuFiles->addSeparator();
     mnuFiles->addAction(ActAppExit);
-    Edition1 = bar->addMenu(QStringLiteral("Edition"));
+    Edition1 = bar->addMenu(tr("Edition"));
     Edition1->addActions({ActEditCopyAsBitmap, ActEditCopyAsMetafile});
-    Aide1 = bar->addMenu(QStringLiteral("Aide"));
+    Aide1 = bar->addMenu(tr("Aide"));
     Aide1->addActions({ActAppHelpIndex, ActAppReadme, ActAppAbout});
     for (QMenu *menu : {mnuFiles, Edition1, Aide1})
         ActionList1->UpdateOnShow(menu);

@@ -130,7 +130,7 @@ void TfmMain::ActAppReadmeExecute()
 {
     const QFileInfo readme(ReadmeFileName);
     if (!readme.isFile())
-        throw Exception(QStringLiteral("Fichier « %1 » introuvable.").arg(readme.fileName()));
+        throw Exception(tr("Fichier « %1 » introuvable.").arg(readme.fileName()));
     OpenDocument(ReadmeFileName);
 }
 

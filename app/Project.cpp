@@ -6,13 +6,14 @@
 #include "platform/FileReader.h"
 #include "settings/IniFiles.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 namespace {
 
 QString NotAProjectMessage(const QString &name)
 {
-    return QStringLiteral("« %1 » n'est pas un projet Tranchel.").arg(name);
+    return QCoreApplication::translate("TProject", "« %1 » n'est pas un projet Tranchel.").arg(name);
 }
 
 } // namespace
@@ -70,7 +71,8 @@ void TProject::Load(const QString &FileName)
     if (read.Status == TReadStatus::TooLarge)
         throw EFileError(NotAProjectMessage(name), read.Cause());
     if (!read.Ok())
-        throw EFileError(QStringLiteral("Impossible de lire le fichier « %1 » : %2.").arg(name, read.Cause()),
+        throw EFileError(QCoreApplication::translate("TProject", "Impossible de lire le fichier « %1 » : %2.")
+                             .arg(name, read.Cause()),
                          read.Cause());
     const TIniBytes ini(bytes);
     if (!ini.HasSection(Strings::CircleValues()))

@@ -1,4 +1,5 @@
 #include "app/Strings.h"
+#include <QCoreApplication>
 
 namespace Strings {
 QString CircleValues()
@@ -35,22 +36,23 @@ QString CanWrite()
 }
 QString SaveChangesPrompt()
 {
-    return QStringLiteral("Valeurs modifiées. Sauvegarder ?");
+    return QCoreApplication::translate("Strings", "Valeurs modifiées. Sauvegarder ?");
 }
 QString ProjectFilter()
 {
-    return QStringLiteral("Fichier projet (*.dat)|*.dat");
+    return QCoreApplication::translate("Strings", "Fichier projet (*.dat)|*.dat");
 }
 QString BitmapFilter()
 {
-    return QStringLiteral("Bitmap (*.bmp)|*.bmp");
+    return QCoreApplication::translate("Strings", "Bitmap (*.bmp)|*.bmp");
 }
 QString MetafileFilter()
 {
-    return QStringLiteral("Metafile (*.wmf)|*.wmf");
+    return QCoreApplication::translate("Strings", "Metafile (*.wmf)|*.wmf");
 }
 QString ReadmeName()
 {
-    return QStringLiteral("a_lire.txt");
+    return QCoreApplication::translate("Strings", "a_lire.txt",
+                                       "the read-me file of the interface's language");
 }
 } // namespace Strings

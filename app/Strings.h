@@ -17,5 +17,7 @@ QString SaveChangesPrompt(); // "Valeurs modifiées. Sauvegarder ?"
 QString ProjectFilter();     // the project file dialogs' filter
 QString BitmapFilter();
 QString MetafileFilter();
-QString ReadmeName(); // the read-me's file name beside the program
+// The file name beside the program of the read-me in the interface's
+// language: "a_lire.txt", or "read_me.txt" in English.
+QString ReadmeName();
 } // namespace Strings

@@ -29,19 +29,17 @@ struct TPaperChoice {
     const char *Name;
     QPageSize::PageSizeId Id;
 };
-constexpr std::array Papers{TPaperChoice{"A4", QPageSize::A4}, TPaperChoice{"A3", QPageSize::A3},
-                            TPaperChoice{"A5", QPageSize::A5}, TPaperChoice{"Lettre US", QPageSize::Letter}};
-
-QString OrientationName(QPageLayout::Orientation o)
-{
-    return o == QPageLayout::Portrait ? QStringLiteral("portrait") : QStringLiteral("paysage");
-}
+constexpr std::array Papers{
+    TPaperChoice{QT_TRANSLATE_NOOP("TTemplateDialog", "A4"), QPageSize::A4},
+    TPaperChoice{QT_TRANSLATE_NOOP("TTemplateDialog", "A3"), QPageSize::A3},
+    TPaperChoice{QT_TRANSLATE_NOOP("TTemplateDialog", "A5"), QPageSize::A5},
+    TPaperChoice{QT_TRANSLATE_NOOP("TTemplateDialog", "Lettre US"), QPageSize::Letter}};
 
 } // namespace
 
 TTemplateDialog::TTemplateDialog(QWidget *parent) : QDialog(parent)
 {
-    setWindowTitle(QStringLiteral("Gabarit à taille réelle"));
+    setWindowTitle(tr("Gabarit à taille réelle"));
     BuildControls();
     ShowSettings();
     Refresh();
@@ -59,28 +57,28 @@ void TTemplateDialog::BuildControls()
     diameterRow->addWidget(FDiameter, 1);
     diameterRow->addWidget(FUnit);
 
-    FNumbers = new QCheckBox(QStringLiteral("Numéros des parts"), this);
-    FCentreMark = new QCheckBox(QStringLiteral("Repère du centre"), this);
+    FNumbers = new QCheckBox(tr("Numéros des parts"), this);
+    FCentreMark = new QCheckBox(tr("Repère du centre"), this);
     FCentreCircle = new QDoubleSpinBox(this);
     FCentreCircle->setObjectName(QStringLiteral("centreCircle"));
     FCentreCircle->setRange(0, MaxDiameter / 2 * MaxCentreCircleShare);
     FCentreCircle->setDecimals(1);
     FCentreCircle->setSuffix(QStringLiteral("\u00A0mm"));
-    FCentreCircle->setSpecialValueText(QStringLiteral("aucun"));
+    FCentreCircle->setSpecialValueText(tr("aucun"));
     FPaper = new QComboBox(this);
     FPaper->setObjectName(QStringLiteral("paper"));
     for (const TPaperChoice &p : Papers)
-        FPaper->addItem(QString::fromUtf8(p.Name), int(p.Id));
-    FStrip = new QCheckBox(QStringLiteral("Bande de circonférence"), this);
+        FPaper->addItem(tr(p.Name), int(p.Id));
+    FStrip = new QCheckBox(tr("Bande de circonférence"), this);
 
     auto *form = new QFormLayout;
-    auto *diameterLabel = new QLabel(QStringLiteral("&Diamètre\u00A0:"), this);
+    auto *diameterLabel = new QLabel(tr("&Diamètre\u00a0:"), this);
     diameterLabel->setBuddy(FDiameter);
     form->addRow(diameterLabel, diameterRow);
     form->addRow(QString(), FNumbers);
     form->addRow(QString(), FCentreMark);
-    form->addRow(QStringLiteral("&Rayon du cercle central\u00A0:"), FCentreCircle);
-    form->addRow(QStringLiteral("&Papier\u00A0:"), FPaper);
+    form->addRow(tr("&Rayon du cercle central\u00a0:"), FCentreCircle);
+    form->addRow(tr("&Papier\u00a0:"), FPaper);
     form->addRow(QString(), FStrip);
     FMessage = new QLabel(this);
     FMessage->setObjectName(QStringLiteral("message"));
@@ -109,25 +107,22 @@ void TTemplateDialog::BuildControls()
         b->setAutoDefault(false);
         connect(b, &QPushButton::clicked, this, [this, slot] { Guarded([&] { (this->*slot)(); }); });
     };
-    add(QStringLiteral("Aperçu..."), &TTemplateDialog::PrintPreview);
-    add(QStringLiteral("Imprimer..."), &TTemplateDialog::Print);
+    add(tr("Aperçu..."), &TTemplateDialog::PrintPreview);
+    add(tr("Imprimer..."), &TTemplateDialog::Print);
     const auto exporter = [&](const QString &text, const QString &filter, const QString &ext,
                               void (*write)(const TTemplateDialog &, const QString &)) {
         QPushButton *b = buttons->addButton(text, QDialogButtonBox::ActionRole);
         b->setAutoDefault(false);
         connect(b, &QPushButton::clicked, this, [=, this] { Guarded([&] { Export(filter, ext, write); }); });
     };
-    exporter(QStringLiteral("Exporter PDF..."), QStringLiteral("Document PDF (*.pdf)|*.pdf"),
-             QStringLiteral("pdf"), [](const TTemplateDialog &d, const QString &f) {
-                 ExportPlanPdf(d.Plan(), d.FSettings.Page, f);
-             });
-    exporter(QStringLiteral("Exporter SVG..."), QStringLiteral("Dessin SVG (*.svg)|*.svg"),
-             QStringLiteral("svg"),
+    exporter(
+        tr("Exporter PDF..."), tr("Document PDF (*.pdf)|*.pdf"), QStringLiteral("pdf"),
+        [](const TTemplateDialog &d, const QString &f) { ExportPlanPdf(d.Plan(), d.FSettings.Page, f); });
+    exporter(tr("Exporter SVG..."), tr("Dessin SVG (*.svg)|*.svg"), QStringLiteral("svg"),
              [](const TTemplateDialog &d, const QString &f) { ExportPlanSvg(d.Plan(), f); });
-    exporter(QStringLiteral("Exporter DXF..."), QStringLiteral("Dessin DXF (*.dxf)|*.dxf"),
-             QStringLiteral("dxf"),
+    exporter(tr("Exporter DXF..."), tr("Dessin DXF (*.dxf)|*.dxf"), QStringLiteral("dxf"),
              [](const TTemplateDialog &d, const QString &f) { ExportPlanDxf(d.Plan(), f); });
-    QPushButton *close = buttons->addButton(QStringLiteral("Fermer"), QDialogButtonBox::RejectRole);
+    QPushButton *close = buttons->addButton(tr("Fermer"), QDialogButtonBox::RejectRole);
     close->setAutoDefault(false);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
@@ -167,19 +162,19 @@ QLayout *TTemplateDialog::BuildLayoutRows()
 {
     FLayout = new QComboBox(this);
     FLayout->setObjectName(QStringLiteral("layout"));
-    FLayout->addItem(QStringLiteral("Parts égales"), int(TPlanLayout::Wedges));
-    FLayout->addItem(QStringLiteral("Anneaux"), int(TPlanLayout::Rings));
+    FLayout->addItem(tr("Parts égales"), int(TPlanLayout::Wedges));
+    FLayout->addItem(tr("Anneaux"), int(TPlanLayout::Rings));
     FRingWidth = new QLineEdit(this);
     FRingWidth->setObjectName(QStringLiteral("ringWidth"));
     FPortionWidth = new QLineEdit(this);
     FPortionWidth->setObjectName(QStringLiteral("portionWidth"));
-    FStagger = new QCheckBox(QStringLiteral("Décaler les coupes d'un anneau à l'autre"), this);
+    FStagger = new QCheckBox(tr("Décaler les coupes d'un anneau à l'autre"), this);
     FStagger->setObjectName(QStringLiteral("stagger"));
 
     auto *form = new QFormLayout;
-    form->addRow(QStringLiteral("Dé&coupe\u00A0:"), FLayout);
-    for (auto [text, field] : {std::pair{QStringLiteral("Largeur d'&anneau\u00A0:"), FRingWidth},
-                               std::pair{QStringLiteral("&Largeur de part\u00A0:"), FPortionWidth}}) {
+    form->addRow(tr("Dé&coupe\u00a0:"), FLayout);
+    for (auto [text, field] : {std::pair{tr("Largeur d'&anneau\u00a0:"), FRingWidth},
+                               std::pair{tr("&Largeur de part\u00a0:"), FPortionWidth}}) {
         auto *label = new QLabel(text, this);
         label->setBuddy(field);
         form->addRow(label, WithUnit(field));
@@ -208,7 +203,7 @@ QLayout *TTemplateDialog::BuildLayoutRows()
 // The servings planner: a portion size, its proposal and "Appliquer".
 QWidget *TTemplateDialog::BuildPlanner()
 {
-    auto *box = new QGroupBox(QStringLiteral("Portions"), this);
+    auto *box = new QGroupBox(tr("Portions"), this);
     FPreset = new QComboBox(box);
     FPreset->setObjectName(QStringLiteral("portionPreset"));
     for (TPortionPreset preset :
@@ -218,7 +213,7 @@ QWidget *TTemplateDialog::BuildPlanner()
     FCustomLength->setObjectName(QStringLiteral("customLength"));
     FCustomWidth = new QLineEdit(box);
     FCustomWidth->setObjectName(QStringLiteral("customWidth"));
-    auto *apply = new QPushButton(QStringLiteral("Appliquer"), box);
+    auto *apply = new QPushButton(tr("Appliquer"), box);
     apply->setObjectName(QStringLiteral("applyPlanner"));
     apply->setAutoDefault(false);
     FProposal = new QLabel(box);
@@ -230,8 +225,8 @@ QWidget *TTemplateDialog::BuildPlanner()
     sizes->addWidget(new QLabel(QStringLiteral("\u00D7"), box));
     sizes->addLayout(WithUnit(FCustomWidth));
     auto *form = new QFormLayout(box);
-    form->addRow(QStringLiteral("P&ortion\u00A0:"), FPreset);
-    form->addRow(QStringLiteral("Longueur \u00D7 largeur\u00A0:"), sizes);
+    form->addRow(tr("P&ortion\u00a0:"), FPreset);
+    form->addRow(tr("Longueur \u00d7 largeur\u00a0:"), sizes);
     auto *row = new QHBoxLayout;
     row->addWidget(FProposal, 1);
     row->addWidget(apply);
@@ -325,17 +320,16 @@ std::optional<double> TTemplateDialog::TypedLength(const QLineEdit *field)
     return mm;
 }
 
-// The note for a typed length that was clamped to `kept` in [low, high];
-// `what` names the value with its participle ("Diamètre ramené"). Empty
-// when nothing was clamped.
-QString TTemplateDialog::RangeNote(const QString &what, double typed, double kept, double low,
+// The note for a typed length that was clamped to `kept` in [low, high]:
+// `format` with the kept value for %1, the range's ends for %2 and %3
+// ("Diamètre ramené à %1 (de %2 à %3)."). Empty when nothing was clamped.
+QString TTemplateDialog::RangeNote(const QString &format, double typed, double kept, double low,
                                    double high) const
 {
     const TLengthUnit unit = FSettings.Plan.Unit;
     if (kept == typed)
         return {};
-    return QStringLiteral("%1 à %2 (de %3 à %4).")
-        .arg(what, FormatLength(kept, unit), FormatLength(low, unit), FormatLength(high, unit));
+    return format.arg(FormatLength(kept, unit), FormatLength(low, unit), FormatLength(high, unit));
 }
 
 void TTemplateDialog::ReadDiameter()
@@ -344,8 +338,8 @@ void TTemplateDialog::ReadDiameter()
         TPlanSettings wanted = FSettings.Plan;
         wanted.Diameter = *mm;
         FSettings.Plan = Clamped(wanted);
-        FEntryNote = RangeNote(QStringLiteral("Diamètre ramené"), *mm, FSettings.Plan.Diameter, MinDiameter,
-                               MaxDiameter);
+        FEntryNote = RangeNote(tr("Diamètre ramené à %1 (de %2 à %3)."), *mm, FSettings.Plan.Diameter,
+                               MinDiameter, MaxDiameter);
     }
     FDiameter->setText(FormatLengthValue(FSettings.Plan.Diameter, FSettings.Plan.Unit));
     Refresh();
@@ -367,8 +361,8 @@ void TTemplateDialog::ReadRingWidths(QLineEdit *field)
         value(high) = MaxDiameter;
         low = Clamped(low);
         high = Clamped(high);
-        FEntryNote = RangeNote(ring ? QStringLiteral("Largeur d'anneau ramenée")
-                                    : QStringLiteral("Largeur de part ramenée"),
+        FEntryNote = RangeNote(ring ? tr("Largeur d'anneau ramenée à %1 (de %2 à %3).")
+                                    : tr("Largeur de part ramenée à %1 (de %2 à %3)."),
                                *mm, value(FSettings.Plan), value(low), value(high));
     }
     ShowSettings();
@@ -383,8 +377,8 @@ void TTemplateDialog::ReadCustomPortion(QLineEdit *field)
         value = *mm;
         FSettings.CustomPortion = Clamped(wanted);
         value = field == FCustomLength ? FSettings.CustomPortion.Length : FSettings.CustomPortion.Width;
-        FEntryNote =
-            RangeNote(QStringLiteral("Portion ramenée"), *mm, value, MinPortionLength, MaxPortionLength);
+        FEntryNote = RangeNote(tr("Portion ramenée à %1 (de %2 à %3)."), *mm, value, MinPortionLength,
+                               MaxPortionLength);
     }
     ShowSettings();
     Refresh();
@@ -424,11 +418,10 @@ void TTemplateDialog::Refresh()
     FServings->setText(PlanSummaryLines(plan).join(QLatin1Char('\n')));
     const TCuttingPlan proposed =
         ProposedPlan(FSettings.Plan, PresetSize(FSettings.Portion, FSettings.CustomPortion), FStartAngle);
-    FProposal->setText(QStringLiteral("Proposition\u00A0: %1 %2")
-                           .arg(proposed.Parts())
-                           .arg(proposed.Layout() == TPlanLayout::Wedges
-                                    ? QStringLiteral("parts égales")
-                                    : QStringLiteral("parts en anneaux")));
+    FProposal->setText((proposed.Layout() == TPlanLayout::Wedges
+                            ? tr("Proposition\u00a0: %1 parts égales")
+                            : tr("Proposition\u00a0: %1 parts en anneaux"))
+                           .arg(proposed.Parts()));
     const TComposition composition = ComposePages(plan, FSettings.Page);
     const int pages = int(composition.Pages.size());
     QStringList lines;
@@ -436,13 +429,15 @@ void TTemplateDialog::Refresh()
         lines << FEntryNote;
     if (!plan.NumbersWithheldReason().isEmpty())
         lines << plan.NumbersWithheldReason();
-    lines << QStringLiteral("%1 parts depuis %2°, %3 page%4 %5 %6.")
-                 .arg(plan.Parts())
+    const bool portrait = composition.Layout.orientation() == QPageLayout::Portrait;
+    const QString pageFormat = pages > 1 ? (portrait ? tr("%1 parts depuis %2°, %3 pages %4 portrait.")
+                                                     : tr("%1 parts depuis %2°, %3 pages %4 paysage."))
+                                         : (portrait ? tr("%1 parts depuis %2°, %3 page %4 portrait.")
+                                                     : tr("%1 parts depuis %2°, %3 page %4 paysage."));
+    lines << pageFormat.arg(plan.Parts())
                  .arg(plan.StartAngle())
                  .arg(pages)
-                 .arg(pages > 1 ? QStringLiteral("s") : QString())
-                 .arg(composition.Layout.pageSize().name(),
-                      OrientationName(composition.Layout.orientation()));
+                 .arg(composition.Layout.pageSize().name());
     FMessage->setText(lines.join(QLatin1Char('\n')));
 }
 

@@ -53,7 +53,7 @@ private:
     QWidget *BuildPlanner();
     void ShowSettings();
     std::optional<double> TypedLength(const QLineEdit *field);
-    QString RangeNote(const QString &what, double typed, double kept, double low, double high) const;
+    QString RangeNote(const QString &format, double typed, double kept, double low, double high) const;
     void ReadDiameter();
     void ReadOptions();
     void ReadRingWidths(QLineEdit *field);

@@ -9,6 +9,8 @@
 #include "platform/ErrorBox.h"
 
 #include <QApplication>
+#include <QCoreApplication>
+#include <QLocale>
 
 namespace {
 
@@ -17,7 +19,7 @@ int PrintVersion()
 {
     const QString program = QCoreApplication::applicationFilePath();
     if (VersionInfoSize(ReadVersionInfo(program)) == 0) {
-        PrintError(QStringLiteral("ce programme ne porte pas de numéro de version."));
+        PrintError(QCoreApplication::translate("main", "ce programme ne porte pas de numéro de version."));
         return ExitFailure;
     }
     const TExeInfo info(program);
@@ -34,11 +36,15 @@ int main(int argc, char *argv[])
     // A widget application for every command: the exports draw with the
     // window's own chart widget, never shown.
     QApplication app(argc, argv);
-    InstallQtTranslations(app);
-    InstallCommandLineFrench();
+    // The parser's own messages are English already: they need French only.
+    const TLanguage language = InterfaceLanguage(QLocale::system().uiLanguages());
+    InstallTranslations(app, language);
+    if (language == TLanguage::French)
+        InstallCommandLineFrench();
     const TParsedCommandLine parsed = ParseCommandLine(QApplication::arguments());
     if (!parsed.UsageError.isEmpty()) {
-        PrintError(parsed.UsageError + QStringLiteral("\nVoir «\u00A0tranchel --help\u00A0»."));
+        PrintError(QCoreApplication::translate("main", "%1\nVoir «\u00a0tranchel --help\u00a0».")
+                       .arg(parsed.UsageError));
         return ExitUsage;
     }
     const TCommandLine &line = parsed.Line;
@@ -56,8 +62,9 @@ int main(int argc, char *argv[])
         break;
     }
     if (noDisplay) {
-        PrintError(QStringLiteral("aucun écran pour ouvrir la fenêtre (ni DISPLAY ni WAYLAND_DISPLAY)\u00A0; "
-                                  "--export écrit une image sans écran."));
+        PrintError(QCoreApplication::translate(
+            "main", "aucun écran pour ouvrir la fenêtre (ni DISPLAY ni "
+                    "WAYLAND_DISPLAY)\u00a0; --export écrit une image sans écran."));
         return ExitFailure;
     }
 

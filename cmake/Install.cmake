@@ -2,7 +2,8 @@
 #
 # Layout under the installation prefix:
 #   lib/tranchel/tranchel        the program
-#   lib/tranchel/a_lire.txt      its read-me: the program opens the a_lire.txt of its own folder
+#   lib/tranchel/a_lire.txt      its read-me: the program opens the a_lire.txt of its own folder,
+#   lib/tranchel/read_me.txt     or the read_me.txt in an English interface
 #   bin/tranchel                 relative symbolic link to the program (the program resolves it)
 #   share/applications/tranchel.desktop
 #   share/icons/hicolor/<N>x<N>/apps/tranchel.png, share/icons/hicolor/scalable/apps/tranchel.svg
@@ -13,12 +14,12 @@
 # cannot write to, the write test before each save fails and the size is simply not kept.
 include(GNUInstallDirs)
 
-set(TRANCHEL_README ${PROJECT_SOURCE_DIR}/resources/a_lire.txt)
+set(TRANCHEL_READMES ${PROJECT_SOURCE_DIR}/resources/a_lire.txt ${PROJECT_SOURCE_DIR}/resources/read_me.txt)
 set(TRANCHEL_PROGRAM_DIR ${CMAKE_INSTALL_LIBDIR}/tranchel)
 
 # A copy for the built program; run at every build so that an edited read-me reaches it.
 add_custom_target(tranchel_readme
-  COMMAND ${CMAKE_COMMAND} -E copy_if_different ${TRANCHEL_README} $<TARGET_FILE_DIR:tranchel>/a_lire.txt
+  COMMAND ${CMAKE_COMMAND} -E copy_if_different ${TRANCHEL_READMES} $<TARGET_FILE_DIR:tranchel>
   VERBATIM)
 add_dependencies(tranchel tranchel_readme)
 # The resources test installs the built program.
@@ -27,7 +28,7 @@ if(TARGET tst_resources)
 endif()
 
 install(TARGETS tranchel RUNTIME DESTINATION ${TRANCHEL_PROGRAM_DIR})
-install(FILES ${TRANCHEL_README} DESTINATION ${TRANCHEL_PROGRAM_DIR})
+install(FILES ${TRANCHEL_READMES} DESTINATION ${TRANCHEL_PROGRAM_DIR})
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/resources/icons/hicolor DESTINATION ${CMAKE_INSTALL_DATADIR}/icons
   FILES_MATCHING PATTERN "tranchel.png")
 install(FILES ${PROJECT_SOURCE_DIR}/resources/icons/tranchel.svg

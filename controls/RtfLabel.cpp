@@ -5,6 +5,7 @@
 #include "platform/Exceptions.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QCoreApplication>
 #include <QIODevice>
 #include <QPainter>
 #include <QScopedValueRollback>
@@ -19,7 +20,7 @@ constexpr int DefaultDpi = 96;
 
 QString LoadError()
 {
-    return QStringLiteral("Erreur au chargement du flux");
+    return QCoreApplication::translate("RtfLabel", "Erreur au chargement du flux");
 }
 
 int Twips(double pixels, int dpi)

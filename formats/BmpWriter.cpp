@@ -2,6 +2,7 @@
 
 #include "platform/Exceptions.h"
 
+#include <QCoreApplication>
 #include <QtEndian>
 #include <algorithm>
 #include <cstring>
@@ -62,9 +63,10 @@ TBmpFile::TBmpFile(const QImage &image, int bitsPerPixel)
     FStride = (qint64(FImage.width()) * FBitsPerPixel + 31) / 32 * 4;
     FSize = FileHeaderSize + InfoHeaderSize + FStride * FImage.height();
     if (FSize > qint64(INT32_MAX))
-        throw Exception(QStringLiteral("Image trop grande pour le format BMP (%1 × %2 pixels).")
-                            .arg(FImage.width())
-                            .arg(FImage.height()));
+        throw Exception(
+            QCoreApplication::translate("BmpWriter", "Image trop grande pour le format BMP (%1 × %2 pixels).")
+                .arg(FImage.width())
+                .arg(FImage.height()));
 }
 
 void TBmpFile::Write(const TByteSink &sink) const

@@ -1,5 +1,7 @@
 #include "plan/CuttingPlan.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <cmath>
 #include <numbers>
@@ -222,8 +224,9 @@ QString TCuttingPlan::NumbersWithheldReason() const
 {
     if (!FSettings.Numbers || NumberHeight() > 0)
         return {};
-    return QStringLiteral("Numéros non dessinés\u00A0: les parts sont trop étroites pour des chiffres d'au "
-                          "moins 2,5\u00A0mm.");
+    return QCoreApplication::translate("CuttingPlan",
+                                       "Numéros non dessinés\u00a0: les parts sont trop étroites pour des "
+                                       "chiffres d'au moins 2,5\u00a0mm.");
 }
 
 QString TCuttingPlan::AreaNote() const
@@ -234,15 +237,16 @@ QString TCuttingPlan::AreaNote() const
     const double footprint = FSettings.RingWidth * FSettings.PortionWidth;
     const TPlanRing &core = Core();
     if (core.Pieces == 1 && core.PieceArea() < (1 - MaxAreaDeviation) * footprint)
-        return QStringLiteral(
-                   "Le centre (rayon %1) est plus petit qu'une part\u00A0: une seule part de %2 au "
-                   "lieu de %3.")
+        return QCoreApplication::translate("CuttingPlan",
+                                           "Le centre (rayon %1) est plus petit qu'une part\u00a0: une seule "
+                                           "part de %2 au lieu de %3.")
             .arg(FormatLength(core.Outer, unit), FormatArea(core.PieceArea(), unit),
                  FormatArea(footprint, unit));
     const double spread = AreaSpread();
     if (spread <= MaxAreaDeviation)
         return {};
-    return QStringLiteral("Avec ces largeurs, des parts s'écartent de %1\u00A0% de la surface moyenne.")
+    return QCoreApplication::translate(
+               "CuttingPlan", "Avec ces largeurs, des parts s'écartent de %1\u00a0% de la surface moyenne.")
         .arg(std::lround(spread * 100));
 }
 

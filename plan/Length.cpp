@@ -1,5 +1,6 @@
 #include "plan/Length.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 #include <cmath>
 
@@ -54,7 +55,7 @@ std::optional<double> ParseLength(const QString &text, TLengthUnit defaultUnit)
     return value * UnitLength(u);
 }
 
-QString FrenchNumber(double value, int decimals)
+QString DecimalText(double value, int decimals)
 {
     QString s = QString::number(value, 'f', decimals);
     if (s.contains(QLatin1Char('.'))) {
@@ -65,13 +66,13 @@ QString FrenchNumber(double value, int decimals)
     }
     if (s == QLatin1String("-0"))
         s = QStringLiteral("0");
-    s.replace(QLatin1Char('.'), QLatin1Char(','));
+    s.replace(QLatin1Char('.'), QCoreApplication::translate("Length", ",", "decimal mark"));
     return s;
 }
 
 QString FormatLengthValue(double mm, TLengthUnit unit)
 {
-    return FrenchNumber(mm / UnitLength(unit), unit == TLengthUnit::Millimetre ? 1 : 2);
+    return DecimalText(mm / UnitLength(unit), unit == TLengthUnit::Millimetre ? 1 : 2);
 }
 
 QString FormatLength(double mm, TLengthUnit unit)
@@ -83,13 +84,14 @@ QString FormatArea(double mm2, TLengthUnit unit)
 {
     const bool inches = unit == TLengthUnit::Inch;
     const double side = inches ? MmPerInch : 10;
-    return FrenchNumber(mm2 / (side * side), 1) +
+    return DecimalText(mm2 / (side * side), 1) +
            (inches ? QStringLiteral("\u00A0in²") : QStringLiteral("\u00A0cm²"));
 }
 
 QString LengthNotUnderstood(const QString &text)
 {
-    return QStringLiteral(
-               "Longueur non reconnue\u00A0: «\u00A0%1\u00A0». Exemples\u00A0: 24 cm, 240 mm, 9,5 in.")
+    return QCoreApplication::translate(
+               "Length", "Longueur non reconnue\u00a0: «\u00a0%1\u00a0». Exemples\u00a0: 24 cm, "
+                         "240 mm, 9,5 in.")
         .arg(text.trimmed());
 }

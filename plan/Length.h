@@ -27,9 +27,10 @@ QString FormatLength(double mm, TLengthUnit unit);
 // before the unit: "12,5 cm²", "1,9 in²"; at most one decimal.
 QString FormatArea(double mm2, TLengthUnit unit);
 
-// The number with at most `decimals` decimals, a French comma and no
-// trailing zeros: "24", "9,45", "0".
-QString FrenchNumber(double value, int decimals);
+// The number with at most `decimals` decimals, the interface's decimal mark
+// (a comma in French, a point in English) and no trailing zeros: "24",
+// "9,45", "0".
+QString DecimalText(double value, int decimals);
 
 // The number alone, as FormatLength writes it: "24", "9,45".
 QString FormatLengthValue(double mm, TLengthUnit unit);

@@ -1,5 +1,6 @@
 #include "plan/PageComposer.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 #include <algorithm>
 #include <cmath>
@@ -19,8 +20,12 @@ constexpr double ThinWidth = 0.2;
 constexpr double BarWidth = 1;
 constexpr double StripBand = StripHeight + 10;
 
-const QString CalibrationText = QStringLiteral(
-    "Ce trait doit mesurer 10 cm. Imprimez à 100 % (taille réelle), sans ajustement à la page.");
+QString CalibrationText()
+{
+    return QCoreApplication::translate(
+        "PageComposer",
+        "Ce trait doit mesurer 10 cm. Imprimez à 100 % (taille réelle), sans ajustement à la page.");
+}
 
 // One orientation's pages, before they are numbered and labelled.
 struct TLayoutTry {
@@ -65,7 +70,7 @@ void AddRuler(TVectorDrawing &page, const QRectF &area, bool inches, QRectF *bar
 {
     const TDrawingLayer layer = TDrawingLayer::Pages;
     const double textY = area.bottom() - 1.5;
-    page.Texts.push_back({QPointF(area.left(), textY), 2.2, CalibrationText, false, area.width(), layer});
+    page.Texts.push_back({QPointF(area.left(), textY), 2.2, CalibrationText(), false, area.width(), layer});
     const auto bar = [&](double y, double length, double step, int ticks, const QString &label) {
         page.Lines.push_back({QPointF(area.left(), y), QPointF(area.left() + length, y), BarWidth, layer});
         const double top = y - BarWidth / 2;
@@ -97,11 +102,15 @@ void AddTileMap(TVectorDrawing &page, const QRectF &area, int rows, int columns,
 QString PlanTitle(const TCuttingPlan &plan)
 {
     const int n = plan.Parts();
-    return QStringLiteral("Gabarit de %1, %2 %3%4")
+    const bool rings = plan.Layout() == TPlanLayout::Rings;
+    const char *format =
+        n > 1 ? (rings ? QT_TRANSLATE_NOOP("PageComposer", "Gabarit de %1, %2 parts en anneaux")
+                       : QT_TRANSLATE_NOOP("PageComposer", "Gabarit de %1, %2 parts"))
+              : (rings ? QT_TRANSLATE_NOOP("PageComposer", "Gabarit de %1, %2 part en anneaux")
+                       : QT_TRANSLATE_NOOP("PageComposer", "Gabarit de %1, %2 part"));
+    return QCoreApplication::translate("PageComposer", format)
         .arg(FormatLength(plan.Diameter(), plan.Settings().Unit))
-        .arg(n)
-        .arg(n > 1 ? QStringLiteral("parts") : QStringLiteral("part"))
-        .arg(plan.Layout() == TPlanLayout::Rings ? QStringLiteral(" en anneaux") : QString());
+        .arg(n);
 }
 
 // The strip: its outline, a mark at every cut of the outer ring (the
@@ -157,7 +166,11 @@ std::shared_ptr<TVectorDrawing> TiledTemplate(const TVectorDrawing &drawing, con
 
 QString TileLabel(int page, int pages, int row, int column)
 {
-    return QStringLiteral("Page %1/%2 — ligne %3, colonne %4").arg(page).arg(pages).arg(row).arg(column);
+    return QCoreApplication::translate("PageComposer", "Page %1/%2 — ligne %3, colonne %4")
+        .arg(page)
+        .arg(pages)
+        .arg(row)
+        .arg(column);
 }
 
 TComposition ComposePages(const TCuttingPlan &plan, const TPageOptions &options)
@@ -196,8 +209,9 @@ TComposition ComposePages(const TCuttingPlan &plan, const TPageOptions &options)
         if (!note.isEmpty())
             notes << note;
     if (result.TemplatePages == 1) {
-        TPageDrawing &page =
-            newPage(pages > 1 ? QStringLiteral("Page 1/%1 — %2").arg(pages).arg(title) : title);
+        TPageDrawing &page = newPage(
+            pages > 1 ? QCoreApplication::translate("PageComposer", "Page 1/%1 — %2").arg(pages).arg(title)
+                      : title);
         const QPointF centre = t.Template.center() - bounds.center();
         page.Placed.push_back({std::make_shared<TVectorDrawing>(drawing), t.Template, centre});
     } else {
@@ -230,14 +244,15 @@ TComposition ComposePages(const TCuttingPlan &plan, const TPageOptions &options)
             const int slot = j % t.StripPerPage;
             if (slot == 0)
                 page = &newPage(
-                    QStringLiteral("Page %1/%2 — bande de circonférence (%3)")
+                    QCoreApplication::translate("PageComposer", "Page %1/%2 — bande de circonférence (%3)")
                         .arg(result.Pages.size() + 1)
                         .arg(pages)
                         .arg(FormatLength(std::numbers::pi * plan.Diameter(), plan.Settings().Unit)));
             const double top = t.Template.top() + slot * StripBand;
-            page->Items.Texts.push_back({QPointF(t.Area.left(), top + 2), 2.2,
-                                         QStringLiteral("Morceau %1/%2").arg(j + 1).arg(t.StripPieces), false,
-                                         0, TDrawingLayer::Pages});
+            page->Items.Texts.push_back(
+                {QPointF(t.Area.left(), top + 2), 2.2,
+                 QCoreApplication::translate("PageComposer", "Morceau %1/%2").arg(j + 1).arg(t.StripPieces),
+                 false, 0, TDrawingLayer::Pages});
             const QRectF clip(t.Area.left(), top + 5, pieceLength, StripHeight + 0.5);
             const double start = j * (pieceLength - TileOverlap);
             page->Placed.push_back({strip, clip, QPointF(t.Area.left() - start, top + 5.25)});

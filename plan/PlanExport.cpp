@@ -6,6 +6,7 @@
 #include "render/PlanPainter.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPdfWriter>
@@ -39,7 +40,7 @@ QByteArray PlanPdf(const TCuttingPlan &plan, const TPageOptions &options)
         buffer.open(QIODevice::WriteOnly);
         QPdfWriter pdf(&buffer);
         pdf.setCreator(QStringLiteral("Tranchel"));
-        pdf.setTitle(QStringLiteral("Gabarit à taille réelle"));
+        pdf.setTitle(QCoreApplication::translate("PlanExport", "Gabarit à taille réelle"));
         pdf.setPageLayout(composition.Layout);
         PaintComposition(pdf, composition);
     }

@@ -1,5 +1,6 @@
 #include "plan/ServingsPlanner.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 #include <algorithm>
 #include <cmath>
@@ -9,13 +10,35 @@ namespace {
 
 QString Parts(int n)
 {
-    return QStringLiteral("%1 %2").arg(n).arg(n > 1 ? QStringLiteral("parts") : QStringLiteral("part"));
+    return (n > 1 ? QCoreApplication::translate("ServingsPlanner", "%1 parts")
+                  : QCoreApplication::translate("ServingsPlanner", "%1 part"))
+        .arg(n);
 }
 
-// Degrees with at most two decimals and a French comma: "30°", "7,5°".
+// The presets' names, French source texts of the interface's names.
+const char *const PresetSourceNames[] = {
+    QT_TRANSLATE_NOOP("ServingsPlanner", "Mariage"), QT_TRANSLATE_NOOP("ServingsPlanner", "Fête"),
+    QT_TRANSLATE_NOOP("ServingsPlanner", "Généreuse"), QT_TRANSLATE_NOOP("ServingsPlanner", "Personnalisée")};
+
+const char *PresetSourceName(TPortionPreset preset)
+{
+    switch (preset) {
+    case TPortionPreset::Wedding:
+        return PresetSourceNames[0];
+    case TPortionPreset::Party:
+        return PresetSourceNames[1];
+    case TPortionPreset::Generous:
+        return PresetSourceNames[2];
+    case TPortionPreset::Custom:
+        break;
+    }
+    return PresetSourceNames[3];
+}
+
+// Degrees with at most two decimals and the interface's decimal mark: "30°", "7,5°".
 QString Degrees(double degrees)
 {
-    return FrenchNumber(degrees, 2) + QChar(0x00B0);
+    return DecimalText(degrees, 2) + QChar(0x00B0);
 }
 
 // A name without its accents and case, for matching typed preset names.
@@ -30,17 +53,7 @@ QString Folded(const QString &text)
 
 QString PresetName(TPortionPreset preset)
 {
-    switch (preset) {
-    case TPortionPreset::Wedding:
-        return QStringLiteral("Mariage");
-    case TPortionPreset::Party:
-        return QStringLiteral("Fête");
-    case TPortionPreset::Generous:
-        return QStringLiteral("Généreuse");
-    case TPortionPreset::Custom:
-        break;
-    }
-    return QStringLiteral("Personnalisée");
+    return QCoreApplication::translate("ServingsPlanner", PresetSourceName(preset));
 }
 
 TPortionSize PresetSize(TPortionPreset preset, const TPortionSize &custom)
@@ -62,7 +75,7 @@ std::optional<TPortionSize> ParsePortion(const QString &text, TLengthUnit defaul
 {
     const QString name = Folded(text);
     for (TPortionPreset preset : {TPortionPreset::Wedding, TPortionPreset::Party, TPortionPreset::Generous})
-        if (name == Folded(PresetName(preset)))
+        if (name == Folded(PresetName(preset)) || name == Folded(QString::fromUtf8(PresetSourceName(preset))))
             return PresetSize(preset);
     const QStringList sides = text.split(QRegularExpression(QStringLiteral("[xX\u00D7]")));
     if (sides.size() != 2)
@@ -120,28 +133,29 @@ QStringList PlanSummaryLines(const TCuttingPlan &plan)
     const TLengthUnit unit = plan.Settings().Unit;
     const TPlanSummary summary = SummaryOf(plan);
     const auto each = [unit](const TRingSummary &r) {
-        return QStringLiteral("%1 au bord, %2 chacune")
+        return QCoreApplication::translate("ServingsPlanner", "%1 au bord, %2 chacune")
             .arg(FormatLength(r.RimWidth, unit), FormatArea(r.Area, unit));
     };
     QStringList lines;
     for (size_t j = 0; j < summary.Rings.size(); ++j) {
         const TRingSummary &r = summary.Rings[j];
         if (plan.Layout() == TPlanLayout::Wedges)
-            lines << QStringLiteral("%1 %2 de %3, %4")
-                         .arg(Parts(r.Pieces),
-                              r.Pieces > 1 ? QStringLiteral("égales") : QStringLiteral("entière"),
-                              Degrees(r.Angle), each(r));
+            lines << (r.Pieces > 1
+                          ? QCoreApplication::translate("ServingsPlanner", "%1 parts égales de %2, %3")
+                          : QCoreApplication::translate("ServingsPlanner", "%1 part entière de %2, %3"))
+                         .arg(QString::number(r.Pieces), Degrees(r.Angle), each(r));
         else if (r.Core)
-            lines << QStringLiteral("Centre, rayon %1 : %2 de %3, %4")
+            lines << QCoreApplication::translate("ServingsPlanner", "Centre, rayon %1 : %2 de %3, %4")
                          .arg(FormatLength(r.Outer, unit), Parts(r.Pieces), Degrees(r.Angle), each(r));
         else
-            lines << QStringLiteral("Anneau %1, de %2 à %3 du centre : %4 de %5")
+            lines << QCoreApplication::translate("ServingsPlanner",
+                                                 "Anneau %1, de %2 à %3 du centre : %4 de %5")
                          .arg(QString::number(j + 1), FormatLengthValue(r.Outer, unit),
                               FormatLength(r.Inner, unit), Parts(r.Pieces), each(r));
     }
     const QString note = plan.AreaNote();
     if (!note.isEmpty())
         lines << note;
-    lines << QStringLiteral("Total : ") + Parts(summary.Portions);
+    lines << QCoreApplication::translate("ServingsPlanner", "Total : %1").arg(Parts(summary.Portions));
     return lines;
 }

@@ -3,6 +3,7 @@
 #include "platform/Exceptions.h"
 
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QMimeData>
 
@@ -20,7 +21,8 @@ void TClipboard::Open()
     if (FOpenRefCount == 0) {
         if (!qobject_cast<QGuiApplication *>(QCoreApplication::instance()) || !QGuiApplication::clipboard())
             throw Exception(
-                QStringLiteral("Impossible d'ouvrir le Presse-papiers : %1").arg(EOSError().Message()));
+                QCoreApplication::translate("Clipboard", "Impossible d'ouvrir le Presse-papiers : %1")
+                    .arg(EOSError().Message()));
         FData.reset();
     }
     FEmptied = false;

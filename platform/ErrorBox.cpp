@@ -40,6 +40,6 @@ void HandleException(const std::exception_ptr &error)
     } catch (const std::exception &e) {
         ShowErrorBox(QString::fromLocal8Bit(e.what()));
     } catch (...) {
-        ShowErrorBox(QStringLiteral("Erreur inconnue"));
+        ShowErrorBox(QCoreApplication::translate("ErrorBox", "Erreur inconnue"));
     }
 }

@@ -1,5 +1,6 @@
 #include "platform/ErrorText.h"
 
+#include <QCoreApplication>
 #include <cerrno>
 #include <cstring>
 
@@ -8,17 +9,17 @@ QString FileErrorCause(int errorNumber)
     switch (errorNumber) {
     case EACCES:
     case EPERM:
-        return QStringLiteral("permission refusée");
+        return QCoreApplication::translate("ErrorText", "permission refusée");
     case ENOENT:
     case ENOTDIR:
-        return QStringLiteral("dossier inexistant");
+        return QCoreApplication::translate("ErrorText", "dossier inexistant");
     case ENOSPC:
     case EDQUOT:
-        return QStringLiteral("disque plein");
+        return QCoreApplication::translate("ErrorText", "disque plein");
     case EFBIG:
-        return QStringLiteral("fichier trop volumineux");
+        return QCoreApplication::translate("ErrorText", "fichier trop volumineux");
     case EROFS:
-        return QStringLiteral("système de fichiers en lecture seule");
+        return QCoreApplication::translate("ErrorText", "système de fichiers en lecture seule");
     case EISDIR:
         return NotRegularFileCause();
     default:
@@ -28,7 +29,7 @@ QString FileErrorCause(int errorNumber)
 
 QString NotRegularFileCause()
 {
-    return QStringLiteral("ce n'est pas un fichier ordinaire");
+    return QCoreApplication::translate("ErrorText", "ce n'est pas un fichier ordinaire");
 }
 
 QString CauseSentence(const QString &cause)

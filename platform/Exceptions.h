@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QString>
 #include <exception>
 
@@ -27,7 +28,9 @@ public:
 class EOSError : public Exception {
 public:
     explicit EOSError(const QString &systemText = QString())
-        : Exception(systemText.isEmpty() ? QStringLiteral("Ressources système insuffisantes") : systemText)
+        : Exception(systemText.isEmpty()
+                        ? QCoreApplication::translate("Exceptions", "Ressources système insuffisantes")
+                        : systemText)
     {
     }
 };

@@ -1,5 +1,6 @@
 #include "platform/FileDialog.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -45,9 +46,9 @@ bool TFileDialog::Execute(QWidget *parent)
             dialog.selectFile(FileName);
     }
     if (FKind == Kind::Open)
-        dialog.setWindowTitle(QStringLiteral("Ouvrir"));
+        dialog.setWindowTitle(QCoreApplication::translate("FileDialog", "Ouvrir"));
     else
-        dialog.setWindowTitle(QStringLiteral("Enregistrer sous"));
+        dialog.setWindowTitle(QCoreApplication::translate("FileDialog", "Enregistrer sous"));
 
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return false;

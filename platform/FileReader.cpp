@@ -5,6 +5,7 @@
 #include <QFile>
 #include <cerrno>
 
+#include <QCoreApplication>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -26,11 +27,11 @@ QString TReadResult::Cause() const
     case TReadStatus::Read:
         return {};
     case TReadStatus::Missing:
-        return QStringLiteral("fichier introuvable");
+        return QCoreApplication::translate("FileReader", "fichier introuvable");
     case TReadStatus::NotRegularFile:
         return NotRegularFileCause();
     case TReadStatus::TooLarge:
-        return QStringLiteral("fichier trop volumineux");
+        return QCoreApplication::translate("FileReader", "fichier trop volumineux");
     case TReadStatus::Failed:
         break;
     }

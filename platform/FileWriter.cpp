@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cerrno>
 
+#include <QCoreApplication>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -22,9 +23,9 @@ constexpr int kNameAttempts = 100;
 
 [[noreturn]] void ThrowCannotCreate(const QString &fileName, const QString &cause)
 {
-    throw EFileError(
-        QStringLiteral("Impossible de créer le fichier \"%1\". %2").arg(fileName, CauseSentence(cause)),
-        cause);
+    throw EFileError(QCoreApplication::translate("FileWriter", "Impossible de créer le fichier \"%1\". %2")
+                         .arg(fileName, CauseSentence(cause)),
+                     cause);
 }
 
 QByteArray RandomSuffix()
@@ -132,8 +133,10 @@ bool TFileReplacement::WriteAll(const char *data, qint64 size)
 void TFileReplacement::ThrowWriteError(int errorNumber) const
 {
     const QString cause = FileErrorCause(errorNumber);
-    throw EFileError(QStringLiteral("Erreur d'écriture dans le fichier « %1 » : %2.").arg(FFileName, cause),
-                     cause);
+    throw EFileError(
+        QCoreApplication::translate("FileWriter", "Erreur d'écriture dans le fichier « %1 » : %2.")
+            .arg(FFileName, cause),
+        cause);
 }
 
 void TFileReplacement::Write(const char *data, qint64 size)

@@ -1,5 +1,6 @@
 #include "platform/MessageBoxes.h"
 
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QPushButton>
@@ -7,10 +8,13 @@
 
 TConfirmResult ConfirmYesNoCancel(QWidget *parent, const QString &text)
 {
-    QMessageBox box(QMessageBox::Question, QStringLiteral("Confirmer"), text, QMessageBox::NoButton, parent);
-    QPushButton *yes = box.addButton(QStringLiteral("&Oui"), QMessageBox::YesRole);
-    QPushButton *no = box.addButton(QStringLiteral("&Non"), QMessageBox::NoRole);
-    QPushButton *cancel = box.addButton(QStringLiteral("Annuler"), QMessageBox::RejectRole);
+    QMessageBox box(QMessageBox::Question, QCoreApplication::translate("MessageBoxes", "Confirmer"), text,
+                    QMessageBox::NoButton, parent);
+    QPushButton *yes =
+        box.addButton(QCoreApplication::translate("MessageBoxes", "&Oui"), QMessageBox::YesRole);
+    QPushButton *no = box.addButton(QCoreApplication::translate("MessageBoxes", "&Non"), QMessageBox::NoRole);
+    QPushButton *cancel =
+        box.addButton(QCoreApplication::translate("MessageBoxes", "Annuler"), QMessageBox::RejectRole);
     box.setDefaultButton(yes);
     box.setEscapeButton(cancel);
 

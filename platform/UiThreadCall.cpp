@@ -54,7 +54,8 @@ void InitUiThreadCalls()
         return;
     auto *app = QCoreApplication::instance();
     if (!app)
-        throw Exception(QStringLiteral("Aucune application pour les appels synchrones"));
+        throw Exception(
+            QCoreApplication::translate("UiThreadCall", "Aucune application pour les appels synchrones"));
     int fd;
     {
         std::lock_guard lock(q.Mutex);
@@ -84,7 +85,8 @@ void RunOnUiThread(const std::function<void()> &fn)
     call.Fn = &fn;
     std::unique_lock lock(q.Mutex);
     if (q.WakeFd < 0)
-        throw Exception(QStringLiteral("Aucune application pour les appels synchrones"));
+        throw Exception(
+            QCoreApplication::translate("UiThreadCall", "Aucune application pour les appels synchrones"));
     q.Calls.push_back(&call);
     q.Changed.notify_all();
     eventfd_write(q.WakeFd, 1);

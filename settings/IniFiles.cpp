@@ -4,6 +4,7 @@
 #include "platform/FileWriter.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QFile>
 #include <cerrno>
 
@@ -11,12 +12,14 @@ namespace {
 
 QString CannotWrite(const QString &fileName)
 {
-    return QStringLiteral("Impossible d'écrire dans ") + fileName;
+    return QCoreApplication::translate("IniFiles", "Impossible d'écrire dans %1").arg(fileName);
 }
 
 [[noreturn]] void ThrowCannotWrite(const QString &fileName, const QString &cause)
 {
-    throw EIniFileException(CannotWrite(fileName) + QStringLiteral(" : ") + cause, cause);
+    throw EIniFileException(
+        QCoreApplication::translate("IniFiles", "Impossible d'écrire dans %1 : %2").arg(fileName, cause),
+        cause);
 }
 
 QString ValueOrDefault(const std::optional<QString> &value, const QString &Default)

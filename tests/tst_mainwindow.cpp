@@ -5,6 +5,7 @@
 #include "controls/SpinEdit.h"
 #include "controls/StyledMenus.h"
 #include "platform/ActionList.h"
+#include "tests/AccessLetters.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -227,19 +228,10 @@ private slots:
             container = window->Edition1;
         else if (level == u"Aide")
             container = window->Aide1;
-        QSet<QChar> letters;
-        int items = 0;
-        for (QAction *action : container->actions()) {
-            if (action->isSeparator())
-                continue;
-            ++items;
-            const int index = AccessLetterIndex(container, action);
-            QVERIFY2(index >= 0, qPrintable(action->text()));
-            const QChar letter = action->text().at(index).toLower();
+        const QList<QChar> letters = AccessLetters(container);
+        for (QChar letter : letters)
             QVERIFY(letter.isLetterOrNumber());
-            letters << letter;
-        }
-        QCOMPARE(letters.size(), items);
+        QCOMPARE(QSet<QChar>(letters.begin(), letters.end()).size(), letters.size());
     }
 
     void helpIndexIsDisabled()

@@ -129,7 +129,7 @@ void TestResources::programIcon()
     QVERIFY(qAlpha(image.pixel(size / 2 - 1, size / 2 - 1)) > 240);
 }
 
-// bin/tranchel starts the program, and the program finds its read-me in its own folder:
+// bin/tranchel starts the program, and the program finds its read-mes in its own folder:
 // Qt reports the resolved path of the running program, so the link must lead there.
 void TestResources::installedProgram()
 {
@@ -139,10 +139,13 @@ void TestResources::installedProgram()
     const QFileInfo program(link.canonicalFilePath());
     QCOMPARE(program.fileName(), QStringLiteral("tranchel"));
     QVERIFY(program.canonicalFilePath().startsWith(QDir(FPrefix.path()).canonicalPath() + QLatin1Char('/')));
-    const QString readme = program.dir().filePath(QStringLiteral("a_lire.txt"));
-    QVERIFY2(QFileInfo::exists(readme), qPrintable(readme));
-    QCOMPARE(ReadFileBytes(readme),
-             ReadFileBytes(QStringLiteral(TRANCHEL_SOURCE_DIR "/resources/a_lire.txt")));
+    // The read-me of each interface language.
+    for (const QString &name : {QStringLiteral("a_lire.txt"), QStringLiteral("read_me.txt")}) {
+        const QString readme = program.dir().filePath(name);
+        QVERIFY2(QFileInfo::exists(readme), qPrintable(readme));
+        QCOMPARE(ReadFileBytes(readme),
+                 ReadFileBytes(QStringLiteral(TRANCHEL_SOURCE_DIR "/resources/") + name));
+    }
 }
 
 void TestResources::installedDesktopEntry()

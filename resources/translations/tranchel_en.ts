@@ -1,0 +1,747 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en">
+<context>
+    <name>BmpWriter</name>
+    <message>
+        <source>Image trop grande pour le format BMP (%1 × %2 pixels).</source>
+        <translation>Picture too large for the BMP format (%1 × %2 pixels).</translation>
+    </message>
+</context>
+<context>
+    <name>CliExport</name>
+    <message>
+        <source>Valeur refusée pour --%1&#xa0;: %2</source>
+        <translation>Value refused for --%1: %2</translation>
+    </message>
+    <message>
+        <source>«&#xa0;%1&#xa0;» n&apos;est pas un nombre entier.</source>
+        <translation>“%1” is not a whole number.</translation>
+    </message>
+    <message>
+        <source>Impossible de coder l&apos;image PNG&#xa0;: %1.</source>
+        <translation>Cannot encode the PNG picture: %1.</translation>
+    </message>
+    <message>
+        <source>Mémoire insuffisante pour cette image.</source>
+        <translation>Not enough memory for this picture.</translation>
+    </message>
+</context>
+<context>
+    <name>CliProject</name>
+    <message>
+        <source>Impossible d&apos;ouvrir le projet «&#xa0;%1&#xa0;»&#xa0;: %2.</source>
+        <translation>Cannot open the project “%1”: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>Clipboard</name>
+    <message>
+        <source>Impossible d&apos;ouvrir le Presse-papiers : %1</source>
+        <translation>Cannot open the clipboard: %1</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Affiche cette aide et quitte.</source>
+        <translation>Shows this help and quits.</translation>
+    </message>
+    <message>
+        <source>Affiche la version du programme et quitte.</source>
+        <translation>Shows the program&apos;s version and quits.</translation>
+    </message>
+    <message>
+        <source>FICHIER</source>
+        <translation>FILE</translation>
+    </message>
+    <message>
+        <source>Écrit une image dans FICHIER et quitte, sans fenêtre ni écran.
+L&apos;extension choisit le format : .bmp, .png, .wmf, .emf pour la
+zone de dessin, .pdf, .svg, .dxf pour le gabarit à taille réelle.</source>
+        <translation>Writes a picture to FILE and quits, with no window or screen.
+The extension chooses the format: .bmp, .png, .wmf, .emf for the
+drawing area, .pdf, .svg, .dxf for the true-size template.</translation>
+    </message>
+    <message>
+        <source>PROJET</source>
+        <translation>PROJECT</translation>
+    </message>
+    <message>
+        <source>Projet dont l&apos;export reprend les valeurs.</source>
+        <translation>Project whose values the export takes.</translation>
+    </message>
+    <message>
+        <source>Nombre de parts, de 1 à 1000.</source>
+        <translation>Number of slices, from 1 to 1000.</translation>
+    </message>
+    <message>
+        <source>Angle de départ en degrés, de 0 à 359.</source>
+        <translation>Start angle in degrees, from 0 to 359.</translation>
+    </message>
+    <message>
+        <source>Côté de la zone de dessin exportée, en pixels
+(de 16 à 8000 ; 317 par défaut).</source>
+        <translation>Side of the exported drawing area, in pixels
+(from 16 to 8000; 317 by default).</translation>
+    </message>
+    <message>
+        <source>LONGUEUR</source>
+        <translation>LENGTH</translation>
+    </message>
+    <message>
+        <source>Diamètre du gabarit : 24cm, 240mm, 9.5in (un nombre seul
+est en cm ; celui du projet par défaut, sinon 24 cm).</source>
+        <translation>Diameter of the template: 24cm, 240mm, 9.5in (a bare number
+is in cm; the project&apos;s by default, otherwise 24 cm).</translation>
+    </message>
+    <message>
+        <source>«&#xa0;%1&#xa0;»</source>
+        <translation>“%1”</translation>
+    </message>
+    <message>
+        <source>[PROJET]</source>
+        <translation>[PROJECT]</translation>
+    </message>
+    <message>
+        <source>L&apos;option --%1 ne s&apos;emploie qu&apos;avec --export.</source>
+        <translation>The option --%1 is only used with --export.</translation>
+    </message>
+    <message>
+        <source>Un seul projet à la fois&#xa0;: %1 est en trop.</source>
+        <translation>One project at a time: %1 is one too many.</translation>
+    </message>
+    <message>
+        <source>--export demande un nom de fichier.</source>
+        <translation>--export needs a file name.</translation>
+    </message>
+    <message>
+        <source>Format inconnu pour %1&#xa0;; les extensions possibles sont %2.</source>
+        <translation>Unknown format for %1; the possible extensions are %2.</translation>
+    </message>
+    <message>
+        <source>%1 est en trop&#xa0;: le projet d&apos;un export se donne par --project.</source>
+        <translation>%1 is one too many: an export&apos;s project is given by --project.</translation>
+    </message>
+    <message>
+        <source>Utilisation&#xa0;: tranchel [options] [PROJET]
+Dessine le gabarit d&apos;un gâteau rond coupé en parts égales.
+
+  PROJET                  Fichier projet à ouvrir dans la fenêtre.
+
+Options&#xa0;:
+</source>
+        <translation>Usage: tranchel [options] [PROJECT]
+Draws the template of a round cake cut into equal slices.
+
+  PROJECT                 Project file to open in the window.
+
+Options:
+</translation>
+    </message>
+    <message>
+        <source>
+État de sortie&#xa0;: 0 réussite, 1 fichier non écrit ou valeur refusée,
+2 erreur d&apos;utilisation.
+</source>
+        <translation>
+Exit status: 0 success, 1 file not written or value refused,
+2 usage error.
+</translation>
+    </message>
+    <message>
+        <source>tranchel&#xa0;: %1</source>
+        <translation>tranchel: %1</translation>
+    </message>
+</context>
+<context>
+    <name>CuttingPlan</name>
+    <message>
+        <source>Numéros non dessinés&#xa0;: les parts sont trop étroites pour des chiffres d&apos;au moins 2,5&#xa0;mm.</source>
+        <translation>Numbers not drawn: the slices are too narrow for digits at least 2.5&#xa0;mm high.</translation>
+    </message>
+    <message>
+        <source>Le centre (rayon %1) est plus petit qu&apos;une part&#xa0;: une seule part de %2 au lieu de %3.</source>
+        <translation>The centre (radius %1) is smaller than a slice: a single slice of %2 instead of %3.</translation>
+    </message>
+    <message>
+        <source>Avec ces largeurs, des parts s&apos;écartent de %1&#xa0;% de la surface moyenne.</source>
+        <translation>With these widths, some slices differ by %1&#xa0;% from the mean area.</translation>
+    </message>
+</context>
+<context>
+    <name>ErrorBox</name>
+    <message>
+        <source>Erreur inconnue</source>
+        <translation>Unknown error</translation>
+    </message>
+</context>
+<context>
+    <name>ErrorText</name>
+    <message>
+        <source>permission refusée</source>
+        <translation>permission denied</translation>
+    </message>
+    <message>
+        <source>dossier inexistant</source>
+        <translation>no such folder</translation>
+    </message>
+    <message>
+        <source>disque plein</source>
+        <translation>disk full</translation>
+    </message>
+    <message>
+        <source>fichier trop volumineux</source>
+        <translation>file too large</translation>
+    </message>
+    <message>
+        <source>système de fichiers en lecture seule</source>
+        <translation>read-only file system</translation>
+    </message>
+    <message>
+        <source>ce n&apos;est pas un fichier ordinaire</source>
+        <translation>not a regular file</translation>
+    </message>
+</context>
+<context>
+    <name>Exceptions</name>
+    <message>
+        <source>Ressources système insuffisantes</source>
+        <translation>Not enough system resources</translation>
+    </message>
+</context>
+<context>
+    <name>ExportNames</name>
+    <message>
+        <source>sans titre</source>
+        <translation>untitled</translation>
+    </message>
+</context>
+<context>
+    <name>FileDialog</name>
+    <message>
+        <source>Ouvrir</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>Enregistrer sous</source>
+        <translation>Save as</translation>
+    </message>
+</context>
+<context>
+    <name>FileReader</name>
+    <message>
+        <source>fichier introuvable</source>
+        <translation>file not found</translation>
+    </message>
+    <message>
+        <source>fichier trop volumineux</source>
+        <translation>file too large</translation>
+    </message>
+</context>
+<context>
+    <name>FileWriter</name>
+    <message>
+        <source>Impossible de créer le fichier &quot;%1&quot;. %2</source>
+        <translation>Cannot create the file &quot;%1&quot;. %2</translation>
+    </message>
+    <message>
+        <source>Erreur d&apos;écriture dans le fichier « %1 » : %2.</source>
+        <translation>Error writing the file “%1”: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>IniFiles</name>
+    <message>
+        <source>Impossible d&apos;écrire dans %1</source>
+        <translation>Cannot write to %1</translation>
+    </message>
+    <message>
+        <source>Impossible d&apos;écrire dans %1 : %2</source>
+        <translation>Cannot write to %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>Length</name>
+    <message>
+        <source>,</source>
+        <comment>decimal mark</comment>
+        <translation>.</translation>
+    </message>
+    <message>
+        <source>Longueur non reconnue&#xa0;: «&#xa0;%1&#xa0;». Exemples&#xa0;: 24 cm, 240 mm, 9,5 in.</source>
+        <translation>Length not understood: “%1”. Examples: 24 cm, 240 mm, 9.5 in.</translation>
+    </message>
+</context>
+<context>
+    <name>MessageBoxes</name>
+    <message>
+        <source>Confirmer</source>
+        <translation>Confirm</translation>
+    </message>
+    <message>
+        <source>&amp;Oui</source>
+        <translation>&amp;Yes</translation>
+    </message>
+    <message>
+        <source>&amp;Non</source>
+        <translation>&amp;No</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>PageComposer</name>
+    <message>
+        <source>Ce trait doit mesurer 10 cm. Imprimez à 100 % (taille réelle), sans ajustement à la page.</source>
+        <translation>This line must measure 10 cm. Print at 100 % (actual size), without fitting to the page.</translation>
+    </message>
+    <message>
+        <source>Gabarit de %1, %2 parts en anneaux</source>
+        <translation>Template of %1, %2 slices in rings</translation>
+    </message>
+    <message>
+        <source>Gabarit de %1, %2 parts</source>
+        <translation>Template of %1, %2 slices</translation>
+    </message>
+    <message>
+        <source>Gabarit de %1, %2 part en anneaux</source>
+        <translation>Template of %1, %2 slice in rings</translation>
+    </message>
+    <message>
+        <source>Gabarit de %1, %2 part</source>
+        <translation>Template of %1, %2 slice</translation>
+    </message>
+    <message>
+        <source>Page %1/%2 — ligne %3, colonne %4</source>
+        <translation>Page %1/%2 — row %3, column %4</translation>
+    </message>
+    <message>
+        <source>Page 1/%1 — %2</source>
+        <translation>Page 1/%1 — %2</translation>
+    </message>
+    <message>
+        <source>Page %1/%2 — bande de circonférence (%3)</source>
+        <translation>Page %1/%2 — circumference strip (%3)</translation>
+    </message>
+    <message>
+        <source>Morceau %1/%2</source>
+        <translation>Piece %1/%2</translation>
+    </message>
+</context>
+<context>
+    <name>PlanExport</name>
+    <message>
+        <source>Gabarit à taille réelle</source>
+        <translation>True-size template</translation>
+    </message>
+</context>
+<context>
+    <name>RtfLabel</name>
+    <message>
+        <source>Erreur au chargement du flux</source>
+        <translation>Error loading the stream</translation>
+    </message>
+</context>
+<context>
+    <name>ServingsPlanner</name>
+    <message>
+        <source>%1 parts</source>
+        <translation>%1 slices</translation>
+    </message>
+    <message>
+        <source>%1 part</source>
+        <translation>%1 slice</translation>
+    </message>
+    <message>
+        <source>Mariage</source>
+        <translation>Wedding</translation>
+    </message>
+    <message>
+        <source>Fête</source>
+        <translation>Party</translation>
+    </message>
+    <message>
+        <source>Généreuse</source>
+        <translation>Generous</translation>
+    </message>
+    <message>
+        <source>Personnalisée</source>
+        <translation>Custom</translation>
+    </message>
+    <message>
+        <source>%1 au bord, %2 chacune</source>
+        <translation>%1 at the rim, %2 each</translation>
+    </message>
+    <message>
+        <source>%1 parts égales de %2, %3</source>
+        <translation>%1 equal slices of %2, %3</translation>
+    </message>
+    <message>
+        <source>%1 part entière de %2, %3</source>
+        <translation>%1 whole slice of %2, %3</translation>
+    </message>
+    <message>
+        <source>Centre, rayon %1 : %2 de %3, %4</source>
+        <translation>Centre, radius %1: %2 of %3, %4</translation>
+    </message>
+    <message>
+        <source>Anneau %1, de %2 à %3 du centre : %4 de %5</source>
+        <translation>Ring %1, %2 to %3 from the centre: %4 of %5</translation>
+    </message>
+    <message>
+        <source>Total : %1</source>
+        <translation>Total: %1</translation>
+    </message>
+</context>
+<context>
+    <name>Strings</name>
+    <message>
+        <source>Valeurs modifiées. Sauvegarder ?</source>
+        <translation>Values changed. Save?</translation>
+    </message>
+    <message>
+        <source>Fichier projet (*.dat)|*.dat</source>
+        <translation>Project file (*.dat)|*.dat</translation>
+    </message>
+    <message>
+        <source>Bitmap (*.bmp)|*.bmp</source>
+        <translation>Bitmap (*.bmp)|*.bmp</translation>
+    </message>
+    <message>
+        <source>Metafile (*.wmf)|*.wmf</source>
+        <translation>Metafile (*.wmf)|*.wmf</translation>
+    </message>
+    <message>
+        <source>a_lire.txt</source>
+        <comment>the read-me file of the interface&apos;s language</comment>
+        <translation>read_me.txt</translation>
+    </message>
+</context>
+<context>
+    <name>TProject</name>
+    <message>
+        <source>« %1 » n&apos;est pas un projet Tranchel.</source>
+        <translation>“%1” is not a Tranchel project.</translation>
+    </message>
+    <message>
+        <source>Impossible de lire le fichier « %1 » : %2.</source>
+        <translation>Cannot read the file “%1”: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>TTemplateDialog</name>
+    <message>
+        <source>A4</source>
+        <translation>A4</translation>
+    </message>
+    <message>
+        <source>A3</source>
+        <translation>A3</translation>
+    </message>
+    <message>
+        <source>A5</source>
+        <translation>A5</translation>
+    </message>
+    <message>
+        <source>Lettre US</source>
+        <translation>US Letter</translation>
+    </message>
+    <message>
+        <source>Gabarit à taille réelle</source>
+        <translation>True-size template</translation>
+    </message>
+    <message>
+        <source>Numéros des parts</source>
+        <translation>Slice numbers</translation>
+    </message>
+    <message>
+        <source>Repère du centre</source>
+        <translation>Centre mark</translation>
+    </message>
+    <message>
+        <source>aucun</source>
+        <translation>none</translation>
+    </message>
+    <message>
+        <source>Bande de circonférence</source>
+        <translation>Circumference strip</translation>
+    </message>
+    <message>
+        <source>&amp;Diamètre&#xa0;:</source>
+        <translation>&amp;Diameter:</translation>
+    </message>
+    <message>
+        <source>&amp;Rayon du cercle central&#xa0;:</source>
+        <translation>Centre circle &amp;radius:</translation>
+    </message>
+    <message>
+        <source>&amp;Papier&#xa0;:</source>
+        <translation>&amp;Paper:</translation>
+    </message>
+    <message>
+        <source>Aperçu...</source>
+        <translation>Preview...</translation>
+    </message>
+    <message>
+        <source>Imprimer...</source>
+        <translation>Print...</translation>
+    </message>
+    <message>
+        <source>Exporter PDF...</source>
+        <translation>Export PDF...</translation>
+    </message>
+    <message>
+        <source>Document PDF (*.pdf)|*.pdf</source>
+        <translation>PDF document (*.pdf)|*.pdf</translation>
+    </message>
+    <message>
+        <source>Exporter SVG...</source>
+        <translation>Export SVG...</translation>
+    </message>
+    <message>
+        <source>Dessin SVG (*.svg)|*.svg</source>
+        <translation>SVG drawing (*.svg)|*.svg</translation>
+    </message>
+    <message>
+        <source>Exporter DXF...</source>
+        <translation>Export DXF...</translation>
+    </message>
+    <message>
+        <source>Dessin DXF (*.dxf)|*.dxf</source>
+        <translation>DXF drawing (*.dxf)|*.dxf</translation>
+    </message>
+    <message>
+        <source>Fermer</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Parts égales</source>
+        <translation>Equal slices</translation>
+    </message>
+    <message>
+        <source>Anneaux</source>
+        <translation>Rings</translation>
+    </message>
+    <message>
+        <source>Décaler les coupes d&apos;un anneau à l&apos;autre</source>
+        <translation>Stagger the cuts from one ring to the next</translation>
+    </message>
+    <message>
+        <source>Dé&amp;coupe&#xa0;:</source>
+        <translation>La&amp;yout:</translation>
+    </message>
+    <message>
+        <source>Largeur d&apos;&amp;anneau&#xa0;:</source>
+        <translation>Rin&amp;g width:</translation>
+    </message>
+    <message>
+        <source>&amp;Largeur de part&#xa0;:</source>
+        <translation>Slice &amp;width:</translation>
+    </message>
+    <message>
+        <source>Portions</source>
+        <translation>Portions</translation>
+    </message>
+    <message>
+        <source>Appliquer</source>
+        <translation>Apply</translation>
+    </message>
+    <message>
+        <source>P&amp;ortion&#xa0;:</source>
+        <translation>P&amp;ortion:</translation>
+    </message>
+    <message>
+        <source>Longueur × largeur&#xa0;:</source>
+        <translation>Length × width:</translation>
+    </message>
+    <message>
+        <source>Diamètre ramené à %1 (de %2 à %3).</source>
+        <translation>Diameter brought to %1 (from %2 to %3).</translation>
+    </message>
+    <message>
+        <source>Largeur d&apos;anneau ramenée à %1 (de %2 à %3).</source>
+        <translation>Ring width brought to %1 (from %2 to %3).</translation>
+    </message>
+    <message>
+        <source>Largeur de part ramenée à %1 (de %2 à %3).</source>
+        <translation>Slice width brought to %1 (from %2 to %3).</translation>
+    </message>
+    <message>
+        <source>Portion ramenée à %1 (de %2 à %3).</source>
+        <translation>Portion brought to %1 (from %2 to %3).</translation>
+    </message>
+    <message>
+        <source>Proposition&#xa0;: %1 parts égales</source>
+        <translation>Proposal: %1 equal slices</translation>
+    </message>
+    <message>
+        <source>Proposition&#xa0;: %1 parts en anneaux</source>
+        <translation>Proposal: %1 slices in rings</translation>
+    </message>
+    <message>
+        <source>%1 parts depuis %2°, %3 pages %4 portrait.</source>
+        <translation>%1 slices from %2°, %3 pages %4 portrait.</translation>
+    </message>
+    <message>
+        <source>%1 parts depuis %2°, %3 pages %4 paysage.</source>
+        <translation>%1 slices from %2°, %3 pages %4 landscape.</translation>
+    </message>
+    <message>
+        <source>%1 parts depuis %2°, %3 page %4 portrait.</source>
+        <translation>%1 slices from %2°, %3 page %4 portrait.</translation>
+    </message>
+    <message>
+        <source>%1 parts depuis %2°, %3 page %4 paysage.</source>
+        <translation>%1 slices from %2°, %3 page %4 landscape.</translation>
+    </message>
+</context>
+<context>
+    <name>TfmAbout</name>
+    <message>
+        <source>© 2026 Les auteurs de Tranchel</source>
+        <translation>© 2026 The Tranchel authors</translation>
+    </message>
+    <message>
+        <source>A propos...</source>
+        <translation>About...</translation>
+    </message>
+    <message>
+        <source>Initialisation en cours...</source>
+        <translation>Initialising...</translation>
+    </message>
+    <message>
+        <source>Remerciements</source>
+        <translation>Thanks</translation>
+    </message>
+    <message>
+        <source>Version :</source>
+        <translation>Version:</translation>
+    </message>
+    <message>
+        <source>Copyright :</source>
+        <translation>Copyright:</translation>
+    </message>
+    <message>
+        <source>Commentaires :</source>
+        <translation>Comments:</translation>
+    </message>
+    <message>
+        <source>Générateur de parts de gâteau</source>
+        <translation>Cake slice generator</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>TfmMain</name>
+    <message>
+        <source>Ouvrir</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>Sauver</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Sauver sous...</source>
+        <translation>Save as...</translation>
+    </message>
+    <message>
+        <source>Exporter Bitmap</source>
+        <translation>Export Bitmap</translation>
+    </message>
+    <message>
+        <source>Exporter Metafile</source>
+        <translation>Export Metafile</translation>
+    </message>
+    <message>
+        <source>Imprimer le gabarit...</source>
+        <translation>Print template...</translation>
+    </message>
+    <message>
+        <source>Quitter</source>
+        <translation>Quit</translation>
+    </message>
+    <message>
+        <source>Copier Bitmap</source>
+        <translation>Copy Bitmap</translation>
+    </message>
+    <message>
+        <source>Copier Metafile</source>
+        <translation>Copy Metafile</translation>
+    </message>
+    <message>
+        <source>A propos...</source>
+        <translation>About...</translation>
+    </message>
+    <message>
+        <source>Lisez-moi...</source>
+        <translation>Read me...</translation>
+    </message>
+    <message>
+        <source>Index de l&apos;aide</source>
+        <translation>Help index</translation>
+    </message>
+    <message>
+        <source>Autoriser disproportion hauteur / largeur</source>
+        <translation>Allow height / width disproportion</translation>
+    </message>
+    <message>
+        <source>Taille fixe (si non coché, dépend du dimensionnement de la fenêtre)</source>
+        <translation>Fixed size (if unticked, follows the window&apos;s size)</translation>
+    </message>
+    <message>
+        <source>Nombre de parts</source>
+        <translation>Number of slices</translation>
+    </message>
+    <message>
+        <source>Angle de départ</source>
+        <translation>Start angle</translation>
+    </message>
+    <message>
+        <source>Fichier</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>Edition</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>Aide</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>Fichier « %1 » introuvable.</source>
+        <translation>File “%1” not found.</translation>
+    </message>
+</context>
+<context>
+    <name>UiThreadCall</name>
+    <message>
+        <source>Aucune application pour les appels synchrones</source>
+        <translation>No application for synchronous calls</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>ce programme ne porte pas de numéro de version.</source>
+        <translation>this program carries no version number.</translation>
+    </message>
+    <message>
+        <source>%1
+Voir «&#xa0;tranchel --help&#xa0;».</source>
+        <translation>%1
+See “tranchel --help”.</translation>
+    </message>
+    <message>
+        <source>aucun écran pour ouvrir la fenêtre (ni DISPLAY ni WAYLAND_DISPLAY)&#xa0;; --export écrit une image sans écran.</source>
+        <translation>no screen to open the window on (neither DISPLAY nor WAYLAND_DISPLAY); --export writes a picture without a screen.</translation>
+    </message>
+</context>
+</TS>
