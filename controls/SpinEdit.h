@@ -57,12 +57,6 @@ public:
     int Increment() const { return FIncrement; }
     int IncrementPage() const { return FIncrementPage; }
 
-    // A read-only field keeps its text; its steps only beep.
-    bool UserReadOnly() const { return FReadOnly; }
-    void SetUserReadOnly(bool value);
-    // Typing, Delete, paste and cut are allowed (steps work either way).
-    bool EditorEnabled() const { return FEditorEnabled; }
-    void SetEditorEnabled(bool value);
     // The minus key toggles a leading "-"; otherwise "-" is discarded silently.
     bool Signed() const { return FSigned; }
     void SetSigned(bool value) { FSigned = value; }
@@ -79,8 +73,7 @@ public:
     bool AutoSize() const { return FAutoSize; }
 
     // Value + Increment (up) or - Increment (down), clamped, with the
-    // selection kept as the step rules say; a read-only field beeps instead.
-    // UpClick() or DownClick() follows in every case.
+    // selection kept as the step rules say; UpClick() or DownClick() follows.
     virtual void StepUp();
     virtual void StepDown();
     // Whether a typed character may enter the text: number characters of any
@@ -167,8 +160,6 @@ private:
     bool FLoading = true;
     bool FBlockChange = false;
     bool FEnteredByMouse = false; // the last focus came with a mouse press not yet delivered here
-    bool FReadOnly = false;
-    bool FEditorEnabled = true;
     bool FSigned = false;
     bool FReturnIsTab = false;
     bool FAllowNullValue = true;

@@ -113,7 +113,7 @@ void TSpinEdit::HandleKey(QKeyEvent *event)
     default:
         break;
     }
-    if (TypesCharacter(event) && !isReadOnly())
+    if (TypesCharacter(event))
         TypeCharacters(event);
     else
         QLineEdit::keyPressEvent(event);
@@ -132,15 +132,9 @@ void TSpinEdit::KeyAction(int key)
     case Qt::Key_Down:
         StepDown();
         break;
-    default: {
-        // A page is a step too: a read-only field refuses it the same way.
-        if (FReadOnly) {
-            DefaultBeep();
-            break;
-        }
+    default:
         AddToValue(key == Qt::Key_PageUp ? FIncrementPage : -qint64(FIncrementPage));
         break;
-    }
     }
     SelectRange(start, length);
     if (text() != before)
