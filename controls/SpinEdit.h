@@ -57,9 +57,6 @@ public:
     int Increment() const { return FIncrement; }
     int IncrementPage() const { return FIncrementPage; }
 
-    // The minus key toggles a leading "-"; otherwise "-" is discarded silently.
-    bool Signed() const { return FSigned; }
-    void SetSigned(bool value) { FSigned = value; }
     // Enter moves the focus on, as Tab does.
     bool ReturnIsTab() const { return FReturnIsTab; }
     void SetReturnIsTab(bool value) { FReturnIsTab = value; }
@@ -136,7 +133,6 @@ private:
     void HandleKey(QKeyEvent *event);
     void KeyAction(int key);
     void TypeCharacters(QKeyEvent *event);
-    void ToggleSign();
     int SelStart() const;
     int SelLength() const;
     // Selects length characters from start, both brought inside the text.
@@ -160,7 +156,6 @@ private:
     bool FLoading = true;
     bool FBlockChange = false;
     bool FEnteredByMouse = false; // the last focus came with a mouse press not yet delivered here
-    bool FSigned = false;
     bool FReturnIsTab = false;
     bool FAllowNullValue = true;
     bool FAutoSelect = true;

@@ -146,13 +146,9 @@ void TSpinEdit::TypeCharacters(QKeyEvent *event)
     const QString typed = event->text();
     QString accepted;
     for (const char32_t c : typed.toUcs4()) {
-        if (c == U'+')
+        // "+" and "-" are discarded without a sound; the sign is never typed.
+        if (c == U'+' || c == U'-')
             continue;
-        if (c == U'-') {
-            if (FSigned)
-                ToggleSign();
-            continue;
-        }
         if (!AcceptsChar(c)) {
             DefaultBeep();
             continue;
@@ -164,23 +160,6 @@ void TSpinEdit::TypeCharacters(QKeyEvent *event)
     else if (!accepted.isEmpty())
         insert(accepted);
     event->accept();
-}
-
-void TSpinEdit::ToggleSign()
-{
-    int start = SelStart();
-    const int length = SelLength();
-    QString signedText = text();
-    if (signedText.startsWith(u'-')) {
-        signedText.remove(0, 1);
-        --start;
-    } else {
-        signedText.prepend(u'-');
-        ++start;
-    }
-    setText(signedText);
-    SelectRange(start, length);
-    setModified(true);
 }
 
 void TSpinEdit::focusInEvent(QFocusEvent *event)

@@ -446,22 +446,6 @@ private slots:
         QCOMPARE(Changes, 0);
     }
 
-    void signedMinusTogglesTheSign()
-    {
-        Parts->SetSigned(true);
-        Parts->SetMinValue(0);
-        Parts->SetMaxValue(0);
-        Prepare(QStringLiteral("10"), 1, 0);
-        TypeText(Parts, QStringLiteral("-"));
-        QCOMPARE(Parts->text(), QStringLiteral("-10"));
-        QCOMPARE(Parts->cursorPosition(), 2);
-        TypeText(Parts, QStringLiteral("-"));
-        QCOMPARE(Parts->text(), QStringLiteral("10"));
-        QCOMPARE(Parts->cursorPosition(), 1);
-        QCOMPARE(Changes, 2);
-        QCOMPARE(Beeps, 0);
-    }
-
     void returnIsTabMovesTheFocusOn()
     {
         Parts->SetReturnIsTab(true);
