@@ -57,9 +57,6 @@ public:
     int Increment() const { return FIncrement; }
     int IncrementPage() const { return FIncrementPage; }
 
-    // Enter moves the focus on, as Tab does.
-    bool ReturnIsTab() const { return FReturnIsTab; }
-    void SetReturnIsTab(bool value) { FReturnIsTab = value; }
     // An empty text stays empty when the field is left.
     bool AllowNullValue() const { return FAllowNullValue; }
     void SetAllowNullValue(bool value) { FAllowNullValue = value; }
@@ -156,7 +153,6 @@ private:
     bool FLoading = true;
     bool FBlockChange = false;
     bool FEnteredByMouse = false; // the last focus came with a mouse press not yet delivered here
-    bool FReturnIsTab = false;
     bool FAllowNullValue = true;
     bool FAutoSelect = true;
     bool FAutoSize = true;

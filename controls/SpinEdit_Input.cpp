@@ -98,13 +98,8 @@ void TSpinEdit::HandleKey(QKeyEvent *event)
         return;
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        if (FReturnIsTab) {
-            focusNextChild();
-            event->accept();
-        } else {
-            // The edit reports the key and never puts a line break into the text.
-            QLineEdit::keyPressEvent(event);
-        }
+        // The edit reports the key and never puts a line break into the text.
+        QLineEdit::keyPressEvent(event);
         if (event->modifiers() & Qt::ControlModifier) {
             KeyAction(Qt::Key_Up);
             event->accept();

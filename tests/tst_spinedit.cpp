@@ -446,15 +446,6 @@ private slots:
         QCOMPARE(Changes, 0);
     }
 
-    void returnIsTabMovesTheFocusOn()
-    {
-        Parts->SetReturnIsTab(true);
-        Prepare(QStringLiteral("10"), 0, 0);
-        QTest::keyClick(Parts, Qt::Key_Return);
-        QVERIFY(Window->Angle->hasFocus());
-        QCOMPARE(Parts->text(), QStringLiteral("10"));
-    }
-
     void emptyIsClampedWhenNullIsNotAllowed()
     {
         Parts->SetAllowNullValue(false);
