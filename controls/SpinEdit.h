@@ -57,9 +57,6 @@ public:
     int Increment() const { return FIncrement; }
     int IncrementPage() const { return FIncrementPage; }
 
-    // An empty text stays empty when the field is left.
-    bool AllowNullValue() const { return FAllowNullValue; }
-    void SetAllowNullValue(bool value) { FAllowNullValue = value; }
     // Entering the field by keyboard (or through its buttons) selects all the text.
     bool AutoSelect() const { return FAutoSelect; }
     void SetAutoSelect(bool value) { FAutoSelect = value; }
@@ -153,7 +150,6 @@ private:
     bool FLoading = true;
     bool FBlockChange = false;
     bool FEnteredByMouse = false; // the last focus came with a mouse press not yet delivered here
-    bool FAllowNullValue = true;
     bool FAutoSelect = true;
     bool FAutoSize = true;
     bool FLabelAlwaysEnabled = false;

@@ -182,11 +182,11 @@ void TSpinEdit::focusOutEvent(QFocusEvent *event)
     if (event->reason() == Qt::ActiveWindowFocusReason || event->reason() == Qt::PopupFocusReason)
         return;
     // A number too large for 32 bits is clamped as any other out-of-range
-    // number, so that the text shows the value used.
+    // number, so that the text shows the value used; an empty text stays empty.
     Guarded([this] {
         const std::optional<int> held = HeldBeyondRange(text());
         const int value = held.value_or(Value());
-        if (held || ((!FAllowNullValue || !text().isEmpty()) && ClampValue(value) != value))
+        if (held || (!text().isEmpty() && ClampValue(value) != value))
             SetValue(value);
     });
 }

@@ -446,15 +446,6 @@ private slots:
         QCOMPARE(Changes, 0);
     }
 
-    void emptyIsClampedWhenNullIsNotAllowed()
-    {
-        Parts->SetAllowNullValue(false);
-        Prepare(QString(), 0, 0);
-        QTest::keyClick(Parts, Qt::Key_Tab);
-        QCOMPARE(Parts->text(), QStringLiteral("1"));
-        QCOMPARE(Changes, 1);
-    }
-
     void withoutAutoSelectTheCaretStays()
     {
         Parts->SetAutoSelect(false);
