@@ -57,9 +57,6 @@ public:
     int Increment() const { return FIncrement; }
     int IncrementPage() const { return FIncrementPage; }
 
-    // Entering the field by keyboard (or through its buttons) selects all the text.
-    bool AutoSelect() const { return FAutoSelect; }
-    void SetAutoSelect(bool value) { FAutoSelect = value; }
     // The height follows the font (at Loaded and on every font change).
     bool AutoSize() const { return FAutoSize; }
 
@@ -150,7 +147,6 @@ private:
     bool FLoading = true;
     bool FBlockChange = false;
     bool FEnteredByMouse = false; // the last focus came with a mouse press not yet delivered here
-    bool FAutoSelect = true;
     bool FAutoSize = true;
     bool FLabelAlwaysEnabled = false;
 };

@@ -159,8 +159,6 @@ void TSpinEdit::TypeCharacters(QKeyEvent *event)
 
 void TSpinEdit::focusInEvent(QFocusEvent *event)
 {
-    const int start = SelStart();
-    const int length = SelLength();
     QLineEdit::focusInEvent(event);
     const Qt::FocusReason reason = event->reason();
     // Qt hands the focus to the field before a press on one of its buttons
@@ -169,10 +167,8 @@ void TSpinEdit::focusInEvent(QFocusEvent *event)
     if (reason == Qt::MouseFocusReason || reason == Qt::ActiveWindowFocusReason ||
         reason == Qt::PopupFocusReason)
         return;
-    if (FAutoSelect)
-        selectAll();
-    else
-        SelectRange(start, length);
+    // Entering by keyboard (or through the buttons) selects all the text.
+    selectAll();
 }
 
 void TSpinEdit::focusOutEvent(QFocusEvent *event)
@@ -204,7 +200,7 @@ void TSpinEdit::PressButton()
     if (!hasFocus()) {
         if (isEnabled() && isVisible() && focusPolicy() != Qt::NoFocus)
             setFocus(Qt::OtherFocusReason);
-    } else if (FEnteredByMouse && FAutoSelect) {
+    } else if (FEnteredByMouse) {
         selectAll();
     }
     FEnteredByMouse = false;

@@ -446,17 +446,6 @@ private slots:
         QCOMPARE(Changes, 0);
     }
 
-    void withoutAutoSelectTheCaretStays()
-    {
-        Parts->SetAutoSelect(false);
-        Parts->setCursorPosition(1);
-        Focus(Window->Angle);
-        QTest::keyClick(Window->Angle, Qt::Key_Backtab);
-        QTRY_VERIFY(Parts->hasFocus());
-        QVERIFY(!Parts->hasSelectedText());
-        QCOMPARE(Parts->cursorPosition(), 1);
-    }
-
     void loadingIsSilentAndClampsOnce()
     {
         QWidget host;
