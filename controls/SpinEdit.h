@@ -92,9 +92,6 @@ public:
     // The label's font when the field has a font of its own; otherwise the label takes the field's.
     QFont LabelFont() const { return FLabelFont; }
     void SetLabelFont(const QFont &font);
-    // The label stays enabled when the field is disabled.
-    bool LabelAlwaysEnabled() const { return FLabelAlwaysEnabled; }
-    void SetLabelAlwaysEnabled(bool value);
     // Moves the label where LabelPosition and LabelMargin put it.
     void PlaceLabel();
 
@@ -148,5 +145,4 @@ private:
     bool FBlockChange = false;
     bool FEnteredByMouse = false; // the last focus came with a mouse press not yet delivered here
     bool FAutoSize = true;
-    bool FLabelAlwaysEnabled = false;
 };

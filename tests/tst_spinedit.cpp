@@ -646,9 +646,6 @@ private slots:
         Parts->setEnabled(false);
         QVERIFY(!label->isEnabled());
         QVERIFY(!Parts->Buttons()->UpButton()->isEnabled());
-        Parts->SetLabelAlwaysEnabled(true);
-        QVERIFY(label->isEnabled());
-        Parts->SetLabelAlwaysEnabled(false);
         Parts->setEnabled(true);
         QVERIFY(label->isEnabled());
         Parts->hide();
