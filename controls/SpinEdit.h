@@ -57,9 +57,6 @@ public:
     int Increment() const { return FIncrement; }
     int IncrementPage() const { return FIncrementPage; }
 
-    // The height follows the font (at Loaded and on every font change).
-    bool AutoSize() const { return FAutoSize; }
-
     // Value + Increment (up) or - Increment (down), clamped, with the
     // selection kept as the step rules say; UpClick() or DownClick() follows.
     virtual void StepUp();
@@ -125,6 +122,7 @@ private:
     int SelLength() const;
     // Selects length characters from start, both brought inside the text.
     void SelectRange(int start, int length);
+    // The height follows the font (at Loaded and on every font change).
     void AutoSizeHeight();
     void RaiseToMinHeight();
     void LayoutButtons();
@@ -144,5 +142,4 @@ private:
     bool FLoading = true;
     bool FBlockChange = false;
     bool FEnteredByMouse = false; // the last focus came with a mouse press not yet delivered here
-    bool FAutoSize = true;
 };
