@@ -88,23 +88,6 @@ void TScrollText::SetParentBackground(bool value)
     update();
 }
 
-void TScrollText::Pause()
-{
-    if (!FActive)
-        return;
-    FScrollSaved = FPixel;
-    FTimerTag = 1;
-}
-
-void TScrollText::Unpause()
-{
-    if (FActive)
-        return;
-    FScrollSaved = 0;
-    FTimerTag = 2;
-    SetActive(true);
-}
-
 void TScrollText::Reset()
 {
     switch (FScrollDirection) {
@@ -151,21 +134,7 @@ void TScrollText::MeasureText()
 
 void TScrollText::ScrollStep()
 {
-    int step = FPixel;
-    if (FTimerTag == 1) {
-        if (FScrollSaved <= 0) {
-            SetActive(false);
-            FTimerTag = 0;
-            return;
-        }
-        step = FScrollSaved--;
-    } else if (FTimerTag == 2) {
-        if (FScrollSaved < FPixel) {
-            step = FScrollSaved++;
-        } else {
-            FTimerTag = 0;
-        }
-    }
+    const int step = FPixel;
     bool wrapped = false;
     switch (FScrollDirection) {
     case TScrollTextDirection::drFromLeft:

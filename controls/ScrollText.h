@@ -53,12 +53,6 @@ public:
     bool ParentBackground() const { return FParentBackground; }
     void SetParentBackground(bool value);
 
-    // Slows the text down by a pixel per tick until it stops, then
-    // deactivates. Only while active.
-    void Pause();
-    // Activates, the text speeding up by a pixel per tick to ScrollPixels.
-    // Only while inactive.
-    void Unpause();
     // Sets the position to the start of the direction; the panel moves at the next tick.
     void Reset();
     // Sizes the panel to the text (at least the strip's size), then Reset.
@@ -100,10 +94,6 @@ private:
     int FPixel = 1;
     int FCurrPos = 0;
     TScrollTextDirection FScrollDirection = TScrollTextDirection::drFromBottom;
-    // 0 running, 1 slowing down, 2 speeding up.
-    int FTimerTag = 0;
-    // The current step while slowing down or speeding up.
-    int FScrollSaved = 0;
     TColor FBackgroundColor = clBtnFace;
     TColor FFontColor = clWindowText;
     bool FParentBackground = true;

@@ -136,51 +136,6 @@ private slots:
         QCOMPARE(panelPosition(*strip, direction), wrapTo);
     }
 
-    // Pause slows down by a pixel per tick and then deactivates; Unpause
-    // starts at zero speed and speeds up to ScrollPixels.
-    void slowingAndSpeeding()
-    {
-        auto strip = aboutStrip();
-        strip->SetScrollDirection(TScrollTextDirection::drFromLeft);
-        strip->SetScrollPixels(3);
-        strip->SetActive(true);
-        strip->ScrollStep();
-        QCOMPARE(strip->CurrPos(), -197);
-        strip->Pause();
-        QList<int> steps;
-        auto stepBy = [&](int ticks) {
-            steps.clear();
-            for (int tick = 0; tick < ticks; ++tick) {
-                const int before = strip->CurrPos();
-                strip->ScrollStep();
-                steps << strip->CurrPos() - before;
-            }
-        };
-        stepBy(3);
-        QCOMPARE(steps, QList<int>({3, 2, 1}));
-        QVERIFY(strip->Active());
-        strip->ScrollStep();
-        QVERIFY(!strip->Active());
-        QVERIFY(strip->DrawThread().Paused());
-
-        strip->Unpause();
-        QVERIFY(strip->Active());
-        QVERIFY(!strip->DrawThread().Paused());
-        QCOMPARE(strip->CurrPos(), -200);
-        stepBy(6);
-        QCOMPARE(steps, QList<int>({0, 1, 2, 3, 3, 3}));
-    }
-
-    void pauseOnlyWhileActive()
-    {
-        auto strip = aboutStrip();
-        strip->SetItems({});
-        strip->Pause();
-        strip->ScrollStep();
-        QCOMPARE(strip->CurrPos(), -26);
-        QVERIFY(!strip->Active());
-    }
-
     void hintDelay_data()
     {
         QTest::addColumn<unsigned>("delay");
