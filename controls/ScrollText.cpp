@@ -134,24 +134,23 @@ void TScrollText::MeasureText()
 
 void TScrollText::ScrollStep()
 {
-    const int step = FPixel;
     bool wrapped = false;
     switch (FScrollDirection) {
     case TScrollTextDirection::drFromLeft:
         wrapped = FCurrPos > width();
-        FCurrPos = wrapped ? -FText->width() : FCurrPos + step;
+        FCurrPos = wrapped ? -FText->width() : FCurrPos + 1;
         break;
     case TScrollTextDirection::drFromRight:
         wrapped = -FCurrPos > FText->width();
-        FCurrPos = wrapped ? width() : FCurrPos - step;
+        FCurrPos = wrapped ? width() : FCurrPos - 1;
         break;
     case TScrollTextDirection::drFromTop:
         wrapped = FCurrPos > height();
-        FCurrPos = wrapped ? -FText->height() : FCurrPos + step;
+        FCurrPos = wrapped ? -FText->height() : FCurrPos + 1;
         break;
     case TScrollTextDirection::drFromBottom:
         wrapped = -FCurrPos > FText->height();
-        FCurrPos = wrapped ? height() : FCurrPos - step;
+        FCurrPos = wrapped ? height() : FCurrPos - 1;
         break;
     }
     PlacePanel();

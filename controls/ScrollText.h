@@ -13,7 +13,7 @@ enum class TScrollTextDirection { drFromLeft, drFromRight, drFromTop, drFromBott
 // A strip in which a block of text lines travels continuously, like credits.
 // A worker thread (TDrawThread) wakes every Delay milliseconds and runs
 // ScrollStep on the user-interface thread, which moves the text panel by
-// ScrollPixels; the strip's state is only ever touched on that thread.
+// one pixel; the strip's state is only ever touched on that thread.
 //
 // While the strip exists the application's hint delay follows Delay; the
 // value found at creation is put back when the strip is destroyed.
@@ -33,9 +33,6 @@ public:
     // Milliseconds the thread sleeps between ticks.
     unsigned Delay() const { return FDelay; }
     void SetDelay(unsigned milliseconds);
-    // Pixels moved per tick.
-    int ScrollPixels() const { return FPixel; }
-    void SetScrollPixels(int pixels) { FPixel = pixels; }
     TScrollTextDirection ScrollDirection() const { return FScrollDirection; }
     // Puts the panel at (0, 0) and resets the position.
     void SetScrollDirection(TScrollTextDirection direction);
@@ -91,7 +88,6 @@ private:
     QStringList FItems;
     bool FActive = false;
     unsigned FDelay = 50;
-    int FPixel = 1;
     int FCurrPos = 0;
     TScrollTextDirection FScrollDirection = TScrollTextDirection::drFromBottom;
     TColor FBackgroundColor = clBtnFace;

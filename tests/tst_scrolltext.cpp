@@ -92,32 +92,25 @@ private slots:
     void directions_data()
     {
         QTest::addColumn<TScrollTextDirection>("direction");
-        QTest::addColumn<int>("pixels");
         QTest::addColumn<int>("start");
         QTest::addColumn<int>("first");
         QTest::addColumn<int>("wrapTo");
         QTest::addColumn<int>("cycle");
         // Panel and strip 200 x 25.
-        QTest::newRow("from left") << TScrollTextDirection::drFromLeft << 1 << -200 << -199 << -200 << 402;
-        QTest::newRow("from right") << TScrollTextDirection::drFromRight << 1 << 200 << 199 << 200 << 402;
-        QTest::newRow("from top") << TScrollTextDirection::drFromTop << 1 << 25 << 26 << -25 << 52;
-        QTest::newRow("from bottom") << TScrollTextDirection::drFromBottom << 1 << -25 << -26 << 25 << 52;
-        QTest::newRow("from bottom by 4")
-            << TScrollTextDirection::drFromBottom << 4 << -25 << -29 << 25 << 14;
-        QTest::newRow("from left by 7")
-            << TScrollTextDirection::drFromLeft << 7 << -200 << -193 << -200 << 59;
+        QTest::newRow("from left") << TScrollTextDirection::drFromLeft << -200 << -199 << -200 << 402;
+        QTest::newRow("from right") << TScrollTextDirection::drFromRight << 200 << 199 << 200 << 402;
+        QTest::newRow("from top") << TScrollTextDirection::drFromTop << 25 << 26 << -25 << 52;
+        QTest::newRow("from bottom") << TScrollTextDirection::drFromBottom << -25 << -26 << 25 << 52;
     }
     void directions()
     {
         QFETCH(TScrollTextDirection, direction);
-        QFETCH(int, pixels);
         QFETCH(int, start);
         QFETCH(int, first);
         QFETCH(int, wrapTo);
         QFETCH(int, cycle);
         auto strip = aboutStrip();
         strip->SetScrollDirection(direction);
-        strip->SetScrollPixels(pixels);
         strip->SetItems({});
         QSignalSpy ends(strip.get(), &TScrollText::OnScrollEnd);
         QCOMPARE(strip->CurrPos(), start);
