@@ -63,13 +63,6 @@ void TScrollText::SetDelay(unsigned milliseconds)
         SetApplicationHintDelay(int(std::llabs(v - 1)));
 }
 
-void TScrollText::SetScrollDirection(TScrollTextDirection direction)
-{
-    FScrollDirection = direction;
-    FText->move(0, 0);
-    Reset();
-}
-
 void TScrollText::SetBackgroundColor(TColor color)
 {
     FBackgroundColor = color;
@@ -90,20 +83,7 @@ void TScrollText::SetParentBackground(bool value)
 
 void TScrollText::Reset()
 {
-    switch (FScrollDirection) {
-    case TScrollTextDirection::drFromLeft:
-        FCurrPos = -width();
-        break;
-    case TScrollTextDirection::drFromRight:
-        FCurrPos = width();
-        break;
-    case TScrollTextDirection::drFromTop:
-        FCurrPos = height();
-        break;
-    case TScrollTextDirection::drFromBottom:
-        FCurrPos = -FText->height();
-        break;
-    }
+    FCurrPos = -FText->height();
 }
 
 void TScrollText::MeasureText()
@@ -134,58 +114,16 @@ void TScrollText::MeasureText()
 
 void TScrollText::ScrollStep()
 {
-    bool wrapped = false;
-    switch (FScrollDirection) {
-    case TScrollTextDirection::drFromLeft:
-        wrapped = FCurrPos > width();
-        FCurrPos = wrapped ? -FText->width() : FCurrPos + 1;
-        break;
-    case TScrollTextDirection::drFromRight:
-        wrapped = -FCurrPos > FText->width();
-        FCurrPos = wrapped ? width() : FCurrPos - 1;
-        break;
-    case TScrollTextDirection::drFromTop:
-        wrapped = FCurrPos > height();
-        FCurrPos = wrapped ? -FText->height() : FCurrPos + 1;
-        break;
-    case TScrollTextDirection::drFromBottom:
-        wrapped = -FCurrPos > FText->height();
-        FCurrPos = wrapped ? height() : FCurrPos - 1;
-        break;
-    }
+    const bool wrapped = -FCurrPos > FText->height();
+    FCurrPos = wrapped ? height() : FCurrPos - 1;
     PlacePanel();
     if (wrapped)
         emit OnScrollEnd();
 }
 
-bool TScrollText::Horizontal() const
-{
-    return FScrollDirection == TScrollTextDirection::drFromLeft ||
-           FScrollDirection == TScrollTextDirection::drFromRight;
-}
-
-int TScrollText::PanelExtent() const
-{
-    return Horizontal() ? FText->width() : FText->height();
-}
-
-int TScrollText::StripExtent() const
-{
-    return Horizontal() ? width() : height();
-}
-
 void TScrollText::PlacePanel()
 {
-    if (Horizontal())
-        FText->move(FCurrPos, FText->y());
-    else
-        FText->move(FText->x(), FCurrPos);
-}
-
-int TScrollText::AxisPosition(const QMouseEvent *event) const
-{
-    const QPoint global = event->globalPosition().toPoint();
-    return Horizontal() ? global.x() : global.y();
+    FText->move(FText->x(), FCurrPos);
 }
 
 void TScrollText::changeEvent(QEvent *event)
@@ -212,7 +150,7 @@ void TScrollText::paintEvent(QPaintEvent *)
 
 void TScrollText::mousePressEvent(QMouseEvent *event)
 {
-    FStartY = AxisPosition(event);
+    FStartY = event->globalPosition().toPoint().y();
     FScroll.SetOnDraw(nullptr);
     FDown = true;
     QWidget::mousePressEvent(event);
@@ -221,13 +159,13 @@ void TScrollText::mousePressEvent(QMouseEvent *event)
 void TScrollText::mouseMoveEvent(QMouseEvent *event)
 {
     if (FDown) {
-        const int now = AxisPosition(event);
+        const int now = event->globalPosition().toPoint().y();
         FCurrPos += now - FStartY;
         FStartY = now;
-        if (FCurrPos < -PanelExtent())
-            FCurrPos = StripExtent();
-        else if (FCurrPos > StripExtent())
-            FCurrPos = -PanelExtent();
+        if (FCurrPos < -FText->height())
+            FCurrPos = height();
+        else if (FCurrPos > height())
+            FCurrPos = -FText->height();
         PlacePanel();
     }
     QWidget::mouseMoveEvent(event);

@@ -11,8 +11,6 @@
 #include <stdexcept>
 #include <thread>
 
-Q_DECLARE_METATYPE(TScrollTextDirection)
-
 namespace {
 
 // Long enough that the thread never ticks while a test steps by hand.
@@ -25,13 +23,6 @@ std::unique_ptr<TScrollText> aboutStrip(unsigned delay = NoTick)
     strip->resize(200, 25);
     strip->SetDelay(delay);
     return strip;
-}
-
-int panelPosition(const TScrollText &strip, TScrollTextDirection direction)
-{
-    const bool horizontal =
-        direction == TScrollTextDirection::drFromLeft || direction == TScrollTextDirection::drFromRight;
-    return horizontal ? strip.TextPanel()->x() : strip.TextPanel()->y();
 }
 
 // Lets the worker run into a tick that waits for this (busy) thread.
@@ -87,46 +78,6 @@ private slots:
             QCOMPARE(positions[i + 52], positions[i]);
         QCOMPARE(ends.count(), 3); // ticks 2, 54 and 106
         strip->SetActive(false);
-    }
-
-    void directions_data()
-    {
-        QTest::addColumn<TScrollTextDirection>("direction");
-        QTest::addColumn<int>("start");
-        QTest::addColumn<int>("first");
-        QTest::addColumn<int>("wrapTo");
-        QTest::addColumn<int>("cycle");
-        // Panel and strip 200 x 25.
-        QTest::newRow("from left") << TScrollTextDirection::drFromLeft << -200 << -199 << -200 << 402;
-        QTest::newRow("from right") << TScrollTextDirection::drFromRight << 200 << 199 << 200 << 402;
-        QTest::newRow("from top") << TScrollTextDirection::drFromTop << 25 << 26 << -25 << 52;
-        QTest::newRow("from bottom") << TScrollTextDirection::drFromBottom << -25 << -26 << 25 << 52;
-    }
-    void directions()
-    {
-        QFETCH(TScrollTextDirection, direction);
-        QFETCH(int, start);
-        QFETCH(int, first);
-        QFETCH(int, wrapTo);
-        QFETCH(int, cycle);
-        auto strip = aboutStrip();
-        strip->SetScrollDirection(direction);
-        strip->SetItems({});
-        QSignalSpy ends(strip.get(), &TScrollText::OnScrollEnd);
-        QCOMPARE(strip->CurrPos(), start);
-        strip->ScrollStep();
-        QCOMPARE(strip->CurrPos(), first);
-        QCOMPARE(panelPosition(*strip, direction), first);
-        while (ends.isEmpty())
-            strip->ScrollStep();
-        QCOMPARE(strip->CurrPos(), wrapTo);
-        for (int tick = 1; tick < cycle; ++tick)
-            strip->ScrollStep();
-        QCOMPARE(ends.count(), 1);
-        strip->ScrollStep();
-        QCOMPARE(ends.count(), 2);
-        QCOMPARE(strip->CurrPos(), wrapTo);
-        QCOMPARE(panelPosition(*strip, direction), wrapTo);
     }
 
     void hintDelay_data()
