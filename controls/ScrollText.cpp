@@ -6,7 +6,6 @@
 #include <QEvent>
 #include <QFontMetrics>
 #include <QMouseEvent>
-#include <QPainter>
 #include <cstdlib>
 
 TScrollText::TScrollText(QWidget *parent)
@@ -63,22 +62,10 @@ void TScrollText::SetDelay(unsigned milliseconds)
         SetApplicationHintDelay(int(std::llabs(v - 1)));
 }
 
-void TScrollText::SetBackgroundColor(TColor color)
-{
-    FBackgroundColor = color;
-    update();
-}
-
 void TScrollText::SetFontColor(TColor color)
 {
     FFontColor = color;
     FText->SetTextColor(ToQColor(ColorToRGB(color)));
-}
-
-void TScrollText::SetParentBackground(bool value)
-{
-    FParentBackground = value;
-    update();
 }
 
 void TScrollText::Reset()
@@ -136,16 +123,6 @@ void TScrollText::changeEvent(QEvent *event)
         });
     }
     QWidget::changeEvent(event);
-}
-
-void TScrollText::paintEvent(QPaintEvent *)
-{
-    Guarded([&] {
-        if (FParentBackground)
-            return;
-        QPainter painter(this);
-        painter.fillRect(rect(), ToQColor(ColorToRGB(FBackgroundColor)));
-    });
 }
 
 void TScrollText::mousePressEvent(QMouseEvent *event)

@@ -30,8 +30,9 @@ public:
     // Milliseconds the thread sleeps between ticks.
     unsigned Delay() const { return FDelay; }
     void SetDelay(unsigned milliseconds);
+    // Kept as configured; the strip itself always shows its parent's background.
     TColor BackgroundColor() const { return FBackgroundColor; }
-    void SetBackgroundColor(TColor color);
+    void SetBackgroundColor(TColor color) { FBackgroundColor = color; }
     // The text's colour (the font is the widget's font).
     TColor FontColor() const { return FFontColor; }
     void SetFontColor(TColor color);
@@ -39,10 +40,6 @@ public:
     void SetAlignment(Qt::Alignment alignment) { FText->SetAlignment(alignment); }
     bool WordWrap() const { return FText->WordWrap(); }
     void SetWordWrap(bool wrap) { FText->SetWordWrap(wrap); }
-    // True: the parent's background shows through the strip; false: the strip
-    // is filled with BackgroundColor.
-    bool ParentBackground() const { return FParentBackground; }
-    void SetParentBackground(bool value);
 
     // Sets the position to minus the panel's height (the panel just above
     // the strip); the panel moves at the next tick.
@@ -64,7 +61,6 @@ signals:
 
 protected:
     void changeEvent(QEvent *event) override;
-    void paintEvent(QPaintEvent *event) override;
     // Dragging the text up or down stops it until release.
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
@@ -81,7 +77,6 @@ private:
     int FCurrPos = 0;
     TColor FBackgroundColor = clBtnFace;
     TColor FFontColor = clWindowText;
-    bool FParentBackground = true;
     // The application's hint delay when the strip was created.
     int FDeja;
     // Dragging: the pointer's last global y.

@@ -209,8 +209,6 @@ private slots:
         strip.setGeometry(0, 0, 200, 25);
         strip.SetBackgroundColor(clBlue);
         QCOMPARE(parent.grab().toImage().pixelColor(50, 10), QColor(Qt::green));
-        strip.SetParentBackground(false);
-        QCOMPARE(parent.grab().toImage().pixelColor(50, 10), QColor(Qt::blue));
     }
 
     void uiThreadCallFromWorker()
