@@ -20,7 +20,7 @@ QFont PlatformMenuFont()
 
 } // namespace
 
-TMenuStyler::TMenuStyler(QObject *owner) : QObject(owner)
+TMenuStyler::TMenuStyler()
 {
     FFont = PlatformMenuFont();
     FNotesFont = FFont;
@@ -65,19 +65,6 @@ TMenuStyler::TMenuStyler(QObject *owner) : QObject(owner)
     FButtonAppearance.DownColor = 11899525;
 }
 
-template <class T> void TMenuStyler::Assign(T &field, const T &value)
-{
-    if (field == value)
-        return;
-    field = value;
-    emit Changed();
-}
-
-void TMenuStyler::SetIconBar(const TIconBar &value)
-{
-    Assign(FIconBar, value);
-}
-
 QFont TMenuStyler::ItemFont() const
 {
     return FUseSystemFont ? PlatformMenuFont() : FFont;
@@ -95,8 +82,6 @@ TStyledMainMenu::TStyledMainMenu(QMenuBar *bar) : QObject(bar), FMenuBar(bar)
 {
     bar->setNativeMenuBar(false);
     FStyle = new TMenuStyle(this, bar);
-    CreateInternalStyler();
-    ConnectStyler();
     Loaded();
 }
 
@@ -107,51 +92,6 @@ TStyledMainMenu::~TStyledMainMenu()
     for (const QPointer<QWidget> &widget : std::as_const(FStyledWidgets))
         if (widget)
             widget->removeEventFilter(this);
-}
-
-TMenuStyler *TStyledMainMenu::CurrentMenuStyler() const
-{
-    if (FMenuStyler)
-        return FMenuStyler;
-    return FInternalMenuStyler;
-}
-
-void TStyledMainMenu::SetMenuStyler(TMenuStyler *styler)
-{
-    if (styler == FMenuStyler && (styler || FInternalMenuStyler))
-        return;
-    FMenuStyler = styler;
-    if (styler) {
-        delete FInternalMenuStyler;
-        FInternalMenuStyler = nullptr;
-    } else if (!FInternalMenuStyler) {
-        CreateInternalStyler();
-    }
-    ConnectStyler();
-    StylerChanged();
-}
-
-void TStyledMainMenu::CreateInternalStyler()
-{
-    FInternalMenuStyler = new TMenuStyler(this);
-    FInternalMenuStyler->setObjectName(QStringLiteral("InternalMenuStyler"));
-}
-
-void TStyledMainMenu::ConnectStyler()
-{
-    disconnect(FStylerConnection);
-    disconnect(FStylerDestroyed);
-    FStylerConnection = connect(CurrentMenuStyler(), &TMenuStyler::Changed, this,
-                                [this] { Guarded([this] { StylerChanged(); }); });
-    if (FMenuStyler)
-        FStylerDestroyed = connect(FMenuStyler, &QObject::destroyed, this, [this] {
-            Guarded([this] {
-                FMenuStyler = nullptr;
-                CreateInternalStyler();
-                ConnectStyler();
-                StylerChanged();
-            });
-        });
 }
 
 // Every styled widget measures its items again and repaints.

@@ -119,13 +119,11 @@ struct TButtonAppearance {
     friend bool operator==(const TButtonAppearance &, const TButtonAppearance &) = default;
 };
 
-// Everything the styled menu looks like. Each setter stores the value and
-// emits Changed only when it differs, so a menu re-measures and repaints once
-// per real change.
-class TMenuStyler : public QObject {
-    Q_OBJECT
+// Everything the styled menu looks like: one fixed look, read by the
+// measuring and painting.
+class TMenuStyler {
 public:
-    explicit TMenuStyler(QObject *owner = nullptr);
+    TMenuStyler();
 
     const QFont &Font() const { return FFont; }
     bool UseSystemFont() const { return FUseSystemFont; }
@@ -135,7 +133,6 @@ public:
     TAntiAlias AntiAlias() const { return FAntiAlias; }
     const TBackground &Background() const { return FBackground; }
     const TIconBar &IconBar() const { return FIconBar; }
-    void SetIconBar(const TIconBar &value);
     const TSelectedItem &SelectedItem() const { return FSelectedItem; }
     const TRootItem &RootItem() const { return FRootItem; }
     const TSeparator &Separator() const { return FSeparator; }
@@ -149,12 +146,7 @@ public:
     QFont SelectedItemFont() const;
     QFont RootItemFont() const;
 
-signals:
-    void Changed();
-
 private:
-    template <class T> void Assign(T &field, const T &value);
-
     QFont FFont;
     bool FUseSystemFont = true;
     QFont FNotesFont;
@@ -188,15 +180,8 @@ public:
 
     QMenuBar *MenuBar() const { return FMenuBar; }
 
-    // The styler assigned by the user (none by default). Assigning one frees
-    // the internal styler; assigning none, or the assigned styler's
-    // destruction, creates a new internal one.
-    TMenuStyler *MenuStyler() const { return FMenuStyler; }
-    void SetMenuStyler(TMenuStyler *styler);
-    // The internal styler "InternalMenuStyler", or nullptr while a user's is in use.
-    TMenuStyler *InternalMenuStyler() const { return FInternalMenuStyler; }
-    // The styler whose look is drawn: the user's, else the internal one. Never null.
-    TMenuStyler *CurrentMenuStyler() const;
+    // The look that is drawn.
+    const TMenuStyler &MenuStyler() const { return FMenuStyler; }
 
     // Nested; while the count is above 0 no item is drawn. The outermost
     // EndUpdate re-attaches every menu and redraws the bar and open drop-downs.
@@ -222,19 +207,14 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    void CreateInternalStyler();
-    void ConnectStyler();
     void StylerChanged();
     void Attach(QWidget *container);
     void Refresh();
 
     QPointer<QMenuBar> FMenuBar;
-    QPointer<TMenuStyler> FMenuStyler;
-    TMenuStyler *FInternalMenuStyler = nullptr;
+    TMenuStyler FMenuStyler;
     TMenuStyle *FStyle = nullptr;
     QList<QPointer<QWidget>> FStyledWidgets;
-    QMetaObject::Connection FStylerConnection;
-    QMetaObject::Connection FStylerDestroyed;
     int FOpacity = 255;
     bool FShowNotes = true;
     int FUpdateRef = 0;

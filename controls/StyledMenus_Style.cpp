@@ -102,7 +102,7 @@ QSize TMenuStyle::sizeFromContents(ContentsType type, const QStyleOption *option
     const auto *item = qstyleoption_cast<const QStyleOptionMenuItem *>(option);
     if (!FMenu)
         return QProxyStyle::sizeFromContents(type, option, size, widget);
-    const TMenuStyler &styler = *FMenu->CurrentMenuStyler();
+    const TMenuStyler &styler = FMenu->MenuStyler();
     switch (type) {
     case CT_Menu:
     case CT_MenuBar:
@@ -141,7 +141,7 @@ void TMenuStyle::drawControl(ControlElement element, const QStyleOption *option,
         QProxyStyle::drawControl(element, option, painter, widget);
         return;
     }
-    const TMenuStyler &styler = *FMenu->CurrentMenuStyler();
+    const TMenuStyler &styler = FMenu->MenuStyler();
     const QRect bar = item->menuRect.isEmpty() && widget ? widget->rect() : item->menuRect;
     painter->save();
     switch (element) {
@@ -197,7 +197,7 @@ void TMenuStyle::drawPrimitive(PrimitiveElement element, const QStyleOption *opt
         QProxyStyle::drawPrimitive(element, option, painter, widget);
         return;
     }
-    const TMenuStyler &styler = *FMenu->CurrentMenuStyler();
+    const TMenuStyler &styler = FMenu->MenuStyler();
     switch (element) {
     case PE_PanelMenuBar:
         break;

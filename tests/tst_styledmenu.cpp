@@ -416,36 +416,6 @@ private slots:
         QCOMPARE(FMenu->Version(), QStringLiteral("2.5.3.1"));
     }
 
-    void stylerAssignment()
-    {
-        QVERIFY(FMenu->InternalMenuStyler());
-        QCOMPARE(FMenu->InternalMenuStyler()->objectName(), QStringLiteral("InternalMenuStyler"));
-        QCOMPARE(FMenu->CurrentMenuStyler(), FMenu->InternalMenuStyler());
-        QVERIFY(!FMenu->MenuStyler());
-
-        auto *own = new TMenuStyler;
-        FMenu->SetMenuStyler(own);
-        QCOMPARE(FMenu->MenuStyler(), own);
-        QCOMPARE(FMenu->CurrentMenuStyler(), own);
-        QVERIFY(!FMenu->InternalMenuStyler());
-
-        // A styler change measures the drop-downs again.
-        const int width = FWindow->Files->sizeHint().width();
-        TIconBar bar = own->IconBar();
-        bar.Size += 16;
-        own->SetIconBar(bar);
-        QCOMPARE(FWindow->Files->sizeHint().width(), width + 16);
-
-        delete own;
-        QVERIFY(!FMenu->MenuStyler());
-        QVERIFY(FMenu->InternalMenuStyler());
-        QCOMPARE(FMenu->CurrentMenuStyler(), FMenu->InternalMenuStyler());
-        QCOMPARE(FWindow->Files->sizeHint().width(), width);
-
-        FMenu->SetMenuStyler(nullptr);
-        QVERIFY(FMenu->InternalMenuStyler());
-    }
-
     void beginEndUpdate()
     {
         QMenu *menu = FWindow->Edit;
