@@ -94,31 +94,6 @@ TStyledMainMenu::~TStyledMainMenu()
             widget->removeEventFilter(this);
 }
 
-// Every styled widget measures its items again and repaints.
-void TStyledMainMenu::StylerChanged()
-{
-    for (const QPointer<QWidget> &widget : std::as_const(FStyledWidgets)) {
-        if (!widget)
-            continue;
-        QEvent change(QEvent::StyleChange);
-        QCoreApplication::sendEvent(widget, &change);
-        widget->update();
-    }
-}
-
-void TStyledMainMenu::BeginUpdate()
-{
-    ++FUpdateRef;
-}
-
-void TStyledMainMenu::EndUpdate()
-{
-    if (FUpdateRef == 0 || --FUpdateRef > 0)
-        return;
-    Loaded();
-    StylerChanged();
-}
-
 void TStyledMainMenu::Loaded()
 {
     if (!FMenuBar)

@@ -183,12 +183,6 @@ public:
     // The look that is drawn.
     const TMenuStyler &MenuStyler() const { return FMenuStyler; }
 
-    // Nested; while the count is above 0 no item is drawn. The outermost
-    // EndUpdate re-attaches every menu and redraws the bar and open drop-downs.
-    void BeginUpdate();
-    void EndUpdate();
-    bool Updating() const { return FUpdateRef > 0; }
-
     int Opacity() const { return FOpacity; }
     // A caption's part after "\n" is a note line; notes are not drawn by this
     // menu, the caption is shown up to the "\n" while this is set.
@@ -199,15 +193,14 @@ public:
     void SetVersion(const QString &) {}
 
     // Styles the bar and every menu reachable from it, and assigns the
-    // access letters again; runs by itself at construction, after EndUpdate
-    // and whenever items are added or changed.
+    // access letters again; runs by itself at construction and whenever
+    // items are added or changed.
     void Loaded();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    void StylerChanged();
     void Attach(QWidget *container);
     void Refresh();
 
@@ -217,7 +210,6 @@ private:
     QList<QPointer<QWidget>> FStyledWidgets;
     int FOpacity = 255;
     bool FShowNotes = true;
-    int FUpdateRef = 0;
 };
 
 // Gives every item of the bar and of each menu reachable from it an access

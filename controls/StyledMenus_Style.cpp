@@ -146,8 +146,6 @@ void TMenuStyle::drawControl(ControlElement element, const QStyleOption *option,
     painter->save();
     switch (element) {
     case CE_MenuItem: {
-        if (FMenu->Updating())
-            break;
         TDropDownItem drop;
         drop.Rect = item->rect;
         drop.Separator = item->menuItemType == QStyleOptionMenuItem::Separator;
@@ -169,8 +167,6 @@ void TMenuStyle::drawControl(ControlElement element, const QStyleOption *option,
         GradientFill(*painter, item->rect, item->rect, styler.Background().Color, clNone, gdVertical);
         break;
     case CE_MenuBarItem: {
-        if (FMenu->Updating())
-            break;
         const bool selected = item->state & State_Selected;
         const TRootState state = !selected                    ? TRootState::Normal
                                  : item->state & State_Sunken ? TRootState::Open

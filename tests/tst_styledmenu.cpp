@@ -416,27 +416,6 @@ private slots:
         QCOMPARE(FMenu->Version(), QStringLiteral("2.5.3.1"));
     }
 
-    void beginEndUpdate()
-    {
-        QMenu *menu = FWindow->Edit;
-        const auto itemPixel = [&] {
-            return menu->grab().toImage().pixel(menu->actionGeometry(FWindow->CopyBitmap).topLeft() +
-                                                QPoint(0, 2));
-        };
-        QCOMPARE(itemPixel(), qRgb(249, 249, 255));
-        FMenu->BeginUpdate();
-        FMenu->BeginUpdate();
-        QVERIFY(FMenu->Updating());
-        QVERIFY(itemPixel() != qRgb(249, 249, 255)); // no item is drawn
-        FMenu->EndUpdate();
-        QVERIFY(FMenu->Updating());
-        FMenu->EndUpdate();
-        QVERIFY(!FMenu->Updating());
-        QCOMPARE(itemPixel(), qRgb(249, 249, 255));
-        FMenu->EndUpdate(); // unbalanced: ignored
-        QVERIFY(!FMenu->Updating());
-    }
-
     void programWindow()
     {
         FWindow->hide();
