@@ -23,9 +23,6 @@ QFont PlatformMenuFont()
 TMenuStyler::TMenuStyler()
 {
     FFont = PlatformMenuFont();
-    FNotesFont = FFont;
-    if (FNotesFont.pointSizeF() > 2)
-        FNotesFont.setPointSizeF(FNotesFont.pointSizeF() - 2);
 
     FBackground.Color = 16775933;
 
@@ -57,12 +54,7 @@ TMenuStyler::TMenuStyler()
     FSeparator.Color = 9399662;
     FSeparator.Direction = gdHorizontal;
 
-    FSideBar.Font = QFont(QStringLiteral("Tahoma"), 14, QFont::Bold, true);
-
     FGlyphs = {StyledMenus::SubMenuGlyph(), StyledMenus::CheckGlyph(), StyledMenus::RadioGlyph()};
-
-    FButtonAppearance.HoverColor = 13811126;
-    FButtonAppearance.DownColor = 11899525;
 }
 
 QFont TMenuStyler::ItemFont() const

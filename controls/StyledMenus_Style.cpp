@@ -112,16 +112,16 @@ QSize TMenuStyle::sizeFromContents(ContentsType type, const QStyleOption *option
             break;
         if (item->menuItemType == QStyleOptionMenuItem::Separator)
             return {styler.IconBar().Size + 2 * styler.Separator().Margin, SeparatorHeight(styler)};
-        QFont font = TextFont(styler, styler.ItemFont());
+        QFont font = TextFont(styler.ItemFont());
         font.setBold(item->menuItemType == QStyleOptionMenuItem::DefaultItem);
-        const QSize text = QFontMetrics(font).size(Qt::TextSingleLine | Qt::TextShowMnemonic,
-                                                   CaptionPart(item->text, FMenu->ShowNotes()));
+        const QSize text =
+            QFontMetrics(font).size(Qt::TextSingleLine | Qt::TextShowMnemonic, CaptionPart(item->text));
         return MeasureDropDownItem(styler, size.height(), text);
     }
     case CT_MenuBarItem: {
         if (!item)
             break;
-        const QFontMetrics metrics(TextFont(styler, styler.RootItemFont()));
+        const QFontMetrics metrics(TextFont(styler.RootItemFont()));
         // The platform adds an average character's width either side of an
         // owner-drawn bar item.
         return MeasureRootItem(metrics.size(Qt::TextSingleLine | Qt::TextShowMnemonic, item->text)) +
@@ -149,8 +149,7 @@ void TMenuStyle::drawControl(ControlElement element, const QStyleOption *option,
         TDropDownItem drop;
         drop.Rect = item->rect;
         drop.Separator = item->menuItemType == QStyleOptionMenuItem::Separator;
-        drop.Caption =
-            DisplayCaption(CaptionPart(item->text, FMenu->ShowNotes()), widget, ActionAt(widget, item->rect));
+        drop.Caption = DisplayCaption(CaptionPart(item->text), widget, ActionAt(widget, item->rect));
         drop.Shortcut = item->text.section(QLatin1Char('\t'), 1);
         drop.Icon = item->icon;
         drop.Enabled = item->state & State_Enabled;
