@@ -140,14 +140,6 @@ void TChartSeries::SetParentChart(TChart *chart)
     }
 }
 
-void TChartSeries::CalcDepthRange()
-{
-    // Flat charts: the chart's series depth is 0.
-    FStartZ = 0;
-    FEndZ = FStartZ + (FDepth == -1 ? 0 : FDepth);
-    FMiddleZ = (FStartZ + FEndZ) / 2;
-}
-
 void TChartSeries::EmptyValueLists()
 {
     FX.ClearValues();
@@ -268,7 +260,6 @@ void TChartSeries::Assign(const TChartSeries &source)
     ISeriesColor = source.ISeriesColor;
     SetSeriesColor(ISeriesColor);
     FColorEachPoint = source.FColorEachPoint;
-    FDepth = source.FDepth;
 
     BeginUpdate();
     Clear();
@@ -336,13 +327,7 @@ void TChart::PaintChart(const TRect &bounds)
     for (TChartSeries *s : series)
         if (s->Active())
             s->PrepareForPaint();
-    for (TChartSeries *s : series)
-        if (s->Active())
-            s->DepthOrder = 0;
     ReCalcWidthHeight();
-    for (TChartSeries *s : series)
-        if (s->Active())
-            s->CalcDepthRange();
     for (TChartSeries *s : series)
         if (s->Active())
             PaintOneSeries(*s);

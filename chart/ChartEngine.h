@@ -104,7 +104,7 @@ private:
 
 // The general series: points with X and Y values, optional colours and
 // labels, and the hooks the chart calls in order on every paint
-// (PrepareForPaint, CalcDepthRange, CalcFirstLastVisibleIndex,
+// (PrepareForPaint, CalcFirstLastVisibleIndex,
 // BeginValuesPaint, PaintValues, EndValuesPaint).
 class TChartSeries : public TCustomChartElement {
 public:
@@ -116,7 +116,6 @@ public:
     virtual void SetParentChart(TChart *chart);
 
     virtual void PrepareForPaint() {}
-    virtual void CalcDepthRange();
     virtual void EmptyValueLists();
     virtual void EndValuesPaint() {}
     virtual void BeginValuesPaint() {}
@@ -148,11 +147,6 @@ public:
     const QStringList &Labels() const { return FLabels; }
     int FirstValueIndex() const { return FFirstVisibleIndex; }
     int LastValueIndex() const { return FLastVisibleIndex; }
-    int Depth() const { return FDepth; }
-    int StartZ() const { return FStartZ; }
-    int MiddleZ() const { return FMiddleZ; }
-    int EndZ() const { return FEndZ; }
-    int DepthOrder = 0;
 
     void BeginUpdate() { ++IUpdating; }
     void EndUpdate();
@@ -174,10 +168,6 @@ protected:
     int FLastVisibleIndex = -1;
     int IUpdating = 0;
     bool YMandatory = true;
-    int FDepth = -1;
-    int FStartZ = 0;
-    int FMiddleZ = 0;
-    int FEndZ = 0;
 };
 
 // The chart: its series, and the drawing pipeline they run in.
