@@ -40,20 +40,6 @@ void TChartValueList::Grow()
         FValues.reserve(FValues.capacity() + GrowthStep);
 }
 
-int TChartValueList::AddValueOrdered()
-{
-    int index = Count();
-    if (FOrder == TChartListOrder::loAscending) {
-        while (index > 0 && FValues[size_t(index - 1)] > TempValue)
-            --index;
-    } else if (FOrder == TChartListOrder::loDescending) {
-        while (index > 0 && FValues[size_t(index - 1)] < TempValue)
-            --index;
-    }
-    InsertValueAt(index, TempValue);
-    return index;
-}
-
 void TChartValueList::InsertValueAt(int index, double value)
 {
     Grow();
@@ -71,13 +57,6 @@ void TChartValueList::ClearValues()
 {
     std::vector<double>().swap(FValues);
     FModified = true;
-}
-
-void TChartValueList::Assign(const TChartValueList &source)
-{
-    FOrder = source.FOrder;
-    FDateTime = source.FDateTime;
-    FValueSource = source.FValueSource;
 }
 
 void TChartValueList::RecomputeStatistics()
@@ -138,10 +117,7 @@ void TCustomChartElement::Repaint() const
         FParent->Invalidate();
 }
 
-TChartSeries::TChartSeries() : FX(this, QString()), FY(this, QString())
-{
-    FX.SetOrder(TChartListOrder::loAscending);
-}
+TChartSeries::TChartSeries() : FX(this, QString()), FY(this, QString()) {}
 
 TChartSeries::~TChartSeries()
 {
@@ -162,14 +138,6 @@ void TChartSeries::SetParentChart(TChart *chart)
         FParent->Attach(this);
         Repaint();
     }
-}
-
-void TChartSeries::CalcDepthRange()
-{
-    // Flat charts: the chart's series depth is 0.
-    FStartZ = 0;
-    FEndZ = FStartZ + (FDepth == -1 ? 0 : FDepth);
-    FMiddleZ = (FStartZ + FEndZ) / 2;
 }
 
 void TChartSeries::EmptyValueLists()
@@ -224,7 +192,9 @@ int TChartSeries::AddXY(double x, double y, const QString &label, TColor color)
     FY.TempValue = y;
     if (OnBeforeAdd && !OnBeforeAdd(*this))
         return -1;
-    const int index = FX.AddValueOrdered();
+    // Points are appended: the program adds them with ascending X only.
+    const int index = Count();
+    FX.InsertValueAt(index, FX.TempValue);
     FY.InsertValueAt(index, FY.TempValue);
     if (!FColors && color != clAutoColor)
         FColors.emplace(size_t(Count() - 1), clAutoColor);
@@ -286,13 +256,10 @@ void TChartSeries::Assign(const TChartSeries &source)
     Brush().Assign(source.Brush());
     Pen().Assign(source.Pen());
 
-    FX.Assign(source.FX);
-    FY.Assign(source.FY);
     FColor = source.FColor;
     ISeriesColor = source.ISeriesColor;
     SetSeriesColor(ISeriesColor);
     FColorEachPoint = source.FColorEachPoint;
-    FDepth = source.FDepth;
 
     BeginUpdate();
     Clear();
@@ -360,13 +327,7 @@ void TChart::PaintChart(const TRect &bounds)
     for (TChartSeries *s : series)
         if (s->Active())
             s->PrepareForPaint();
-    for (TChartSeries *s : series)
-        if (s->Active())
-            s->DepthOrder = 0;
     ReCalcWidthHeight();
-    for (TChartSeries *s : series)
-        if (s->Active())
-            s->CalcDepthRange();
     for (TChartSeries *s : series)
         if (s->Active())
             PaintOneSeries(*s);

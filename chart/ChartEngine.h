@@ -22,8 +22,6 @@ public:
 // The chart engine's default palette: point I takes entry I mod 20.
 extern const std::array<TColor, 20> ColorPalette;
 
-enum class TChartListOrder { loNone, loAscending, loDescending };
-
 // One Double per point, with cached statistics. The storage grows by 1000
 // values at a time and only shrinks when the list is emptied.
 class TChartValueList {
@@ -38,10 +36,6 @@ public:
     void SetValue(int index, double value);
     const QString &Name() const { return FName; }
     void SetName(const QString &value) { FName = value; }
-    TChartListOrder Order() const { return FOrder; }
-    void SetOrder(TChartListOrder value) { FOrder = value; }
-    bool DateTime() const { return FDateTime; }
-    const QString &ValueSource() const { return FValueSource; }
     TChartSeries *Owner() const { return FOwner; }
 
     double MaxValue();
@@ -52,14 +46,10 @@ public:
     // The value the current add operation is inserting.
     double TempValue = 0;
 
-    // Inserts TempValue where the order requires; returns its index.
-    int AddValueOrdered();
     void InsertValueAt(int index, double value);
     void Delete(int index);
     // Drops the values and the storage.
     void ClearValues();
-    // Copies the order, date-time flag and value source (not the name or values).
-    void Assign(const TChartValueList &source);
 
 private:
     void Grow();
@@ -68,9 +58,6 @@ private:
     TChartSeries *FOwner;
     std::vector<double> FValues;
     QString FName;
-    TChartListOrder FOrder = TChartListOrder::loNone;
-    bool FDateTime = false;
-    QString FValueSource;
     double FMaxValue = 0;
     double FMinValue = 0;
     double FTotal = 0;
@@ -117,7 +104,7 @@ private:
 
 // The general series: points with X and Y values, optional colours and
 // labels, and the hooks the chart calls in order on every paint
-// (PrepareForPaint, CalcDepthRange, CalcFirstLastVisibleIndex,
+// (PrepareForPaint, CalcFirstLastVisibleIndex,
 // BeginValuesPaint, PaintValues, EndValuesPaint).
 class TChartSeries : public TCustomChartElement {
 public:
@@ -129,7 +116,6 @@ public:
     virtual void SetParentChart(TChart *chart);
 
     virtual void PrepareForPaint() {}
-    virtual void CalcDepthRange();
     virtual void EmptyValueLists();
     virtual void EndValuesPaint() {}
     virtual void BeginValuesPaint() {}
@@ -161,11 +147,6 @@ public:
     const QStringList &Labels() const { return FLabels; }
     int FirstValueIndex() const { return FFirstVisibleIndex; }
     int LastValueIndex() const { return FLastVisibleIndex; }
-    int Depth() const { return FDepth; }
-    int StartZ() const { return FStartZ; }
-    int MiddleZ() const { return FMiddleZ; }
-    int EndZ() const { return FEndZ; }
-    int DepthOrder = 0;
 
     void BeginUpdate() { ++IUpdating; }
     void EndUpdate();
@@ -187,10 +168,6 @@ protected:
     int FLastVisibleIndex = -1;
     int IUpdating = 0;
     bool YMandatory = true;
-    int FDepth = -1;
-    int FStartZ = 0;
-    int FMiddleZ = 0;
-    int FEndZ = 0;
 };
 
 // The chart: its series, and the drawing pipeline they run in.

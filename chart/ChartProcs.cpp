@@ -41,23 +41,11 @@ TRect TCustomChartPanel::GetRectangle() const
     return {0, 0, int(std::lround(width() * ratio)), int(std::lround(height() * ratio))};
 }
 
-int TCustomChartPanel::PanelBorderWidth() const
-{
-    return FBevelOuter != TPanelBevel::bvNone ? kBevelWidth : 0;
-}
-
 void TCustomChartPanel::CalcChartRect()
 {
     const TRect &b = FChartBounds;
-    const int bw = PanelBorderWidth();
-    TRect m = FMargins;
-    if (FMarginUnits == TMarginUnits::muPercent) {
-        m.Left = m.Left * b.Width() / 100;
-        m.Right = m.Right * b.Width() / 100;
-        m.Top = m.Top * b.Height() / 100;
-        m.Bottom = m.Bottom * b.Height() / 100;
-    }
-    ChartRect = {b.Left + bw + m.Left, b.Top + bw + m.Top, b.Right - bw - m.Right, b.Bottom - bw - m.Bottom};
+    const TRect &m = FMargins;
+    ChartRect = {b.Left + m.Left, b.Top + m.Top, b.Right - m.Right, b.Bottom - m.Bottom};
 }
 
 void TCustomChartPanel::ReCalcWidthHeight()
@@ -114,48 +102,12 @@ void TCustomChartPanel::DrawUnbuffered(TDeviceContext &target, const TRect &r)
 
 void TCustomChartPanel::PaintBackground(const TRect &r)
 {
-    FillBackground(r);
-    DrawPanelBevels(r);
-}
-
-void TCustomChartPanel::FillBackground(const TRect &r)
-{
     if (FColor == clNone)
         return;
     FCanvas.SetBrushColor(FColor);
     FCanvas.SetBrushStyle(TBrushStyle::bsSolid);
     FCanvas.SetPenStyle(TPenStyle::psClear);
     FCanvas.EraseBackground(r);
-}
-
-// The outer bevel, at the edge.
-void TCustomChartPanel::DrawPanelBevels(TRect r)
-{
-    FCanvas.SetBrushStyle(TBrushStyle::bsClear);
-    auto frame = [&](TColor topLeft, TColor bottomRight, int width) {
-        for (int i = 0; i < width; ++i) {
-            TChartPen pen;
-            pen.SetColor(topLeft);
-            FCanvas.AssignVisiblePen(pen);
-            FCanvas.MoveTo(r.Left, r.Bottom - 1);
-            FCanvas.LineTo(r.Left, r.Top);
-            FCanvas.LineTo(r.Right - 1, r.Top);
-            pen.SetColor(bottomRight);
-            FCanvas.AssignVisiblePen(pen);
-            FCanvas.LineTo(r.Right - 1, r.Bottom - 1);
-            FCanvas.LineTo(r.Left - 1, r.Bottom - 1);
-            r = {r.Left + 1, r.Top + 1, r.Right - 1, r.Bottom - 1};
-        }
-    };
-    auto bevel = [&](TPanelBevel kind) {
-        if (kind == TPanelBevel::bvRaised)
-            frame(clBtnHighlight, clBtnShadow, kBevelWidth);
-        else if (kind == TPanelBevel::bvLowered)
-            frame(clBtnShadow, clBtnHighlight, kBevelWidth);
-        else if (kind == TPanelBevel::bvSpace)
-            frame(FColor, FColor, kBevelWidth);
-    };
-    bevel(FBevelOuter);
 }
 
 void TCustomChartPanel::paintEvent(QPaintEvent *)

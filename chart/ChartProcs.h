@@ -9,9 +9,6 @@
 
 class TMetafileRecorder;
 
-enum class TPanelBevel { bvNone, bvLowered, bvRaised, bvSpace };
-enum class TMarginUnits { muPercent, muPixels };
-
 // The chart panel: an opaque widget that paints its chart through an
 // off-screen buffer in device pixels (the widget's size times its device
 // pixel ratio). Changes only call Invalidate (QWidget::update, which
@@ -25,14 +22,10 @@ public:
 
     TColor Color() const { return FColor; }
     void SetColor(TColor value);
-    TPanelBevel BevelOuter() const { return FBevelOuter; }
-    void SetBevelOuter(TPanelBevel value) { SetProperty(FBevelOuter, value); }
     int MarginLeft() const { return FMargins.Left; }
     void SetMarginLeft(int value) { SetProperty(FMargins.Left, value); }
     int MarginRight() const { return FMargins.Right; }
     void SetMarginRight(int value) { SetProperty(FMargins.Right, value); }
-    TMarginUnits MarginUnits() const { return FMarginUnits; }
-    void SetMarginUnits(TMarginUnits value) { SetProperty(FMarginUnits, value); }
     bool BufferedDisplay() const { return FCanvas.UseBuffer(); }
 
     // Invalidate requests are honoured only while AutoRepaint is on; it is
@@ -78,10 +71,8 @@ public:
 protected:
     // The drawing pipeline proper, on the canvas's reference device.
     virtual void PaintChart(const TRect &bounds) = 0;
-    // Background and bevel of bounds.
+    // Fills r with Color (nothing for clNone); the panel has no bevel.
     void PaintBackground(const TRect &r);
-    virtual void FillBackground(const TRect &r);
-    virtual void DrawPanelBevels(TRect r);
 
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
@@ -101,15 +92,11 @@ private:
     // One paint of rectangle r: buffered onto screen, or straight onto target.
     void Draw(TDeviceContext *target, QPainter *screen, const TRect &r);
     void CalcChartRect();
-    int PanelBorderWidth() const;
     qreal PixelRatio() const;
 
     TDeviceCanvas FCanvas;
     TColor FColor = clBtnFace;
-    TPanelBevel FBevelOuter = TPanelBevel::bvRaised;
-    static constexpr int kBevelWidth = 1;
-    TRect FMargins{3, 4, 3, 4}; // top and bottom are fixed
-    TMarginUnits FMarginUnits = TMarginUnits::muPercent;
+    TRect FMargins{3, 4, 3, 4}; // pixels; top and bottom are fixed
     bool FAutoRepaint = true;
     TRect FChartBounds;
     int FChartWidth = 0;

@@ -6,7 +6,6 @@
 #include <QEvent>
 #include <QFontMetrics>
 #include <QMouseEvent>
-#include <QPainter>
 #include <cstdlib>
 
 TScrollText::TScrollText(QWidget *parent)
@@ -63,64 +62,15 @@ void TScrollText::SetDelay(unsigned milliseconds)
         SetApplicationHintDelay(int(std::llabs(v - 1)));
 }
 
-void TScrollText::SetScrollDirection(TScrollTextDirection direction)
-{
-    FScrollDirection = direction;
-    FText->move(0, 0);
-    Reset();
-}
-
-void TScrollText::SetBackgroundColor(TColor color)
-{
-    FBackgroundColor = color;
-    update();
-}
-
 void TScrollText::SetFontColor(TColor color)
 {
     FFontColor = color;
     FText->SetTextColor(ToQColor(ColorToRGB(color)));
 }
 
-void TScrollText::SetParentBackground(bool value)
-{
-    FParentBackground = value;
-    update();
-}
-
-void TScrollText::Pause()
-{
-    if (!FActive)
-        return;
-    FScrollSaved = FPixel;
-    FTimerTag = 1;
-}
-
-void TScrollText::Unpause()
-{
-    if (FActive)
-        return;
-    FScrollSaved = 0;
-    FTimerTag = 2;
-    SetActive(true);
-}
-
 void TScrollText::Reset()
 {
-    switch (FScrollDirection) {
-    case TScrollTextDirection::drFromLeft:
-        FCurrPos = -width();
-        break;
-    case TScrollTextDirection::drFromRight:
-        FCurrPos = width();
-        break;
-    case TScrollTextDirection::drFromTop:
-        FCurrPos = height();
-        break;
-    case TScrollTextDirection::drFromBottom:
-        FCurrPos = -FText->height();
-        break;
-    }
+    FCurrPos = -FText->height();
 }
 
 void TScrollText::MeasureText()
@@ -151,73 +101,16 @@ void TScrollText::MeasureText()
 
 void TScrollText::ScrollStep()
 {
-    int step = FPixel;
-    if (FTimerTag == 1) {
-        if (FScrollSaved <= 0) {
-            SetActive(false);
-            FTimerTag = 0;
-            return;
-        }
-        step = FScrollSaved--;
-    } else if (FTimerTag == 2) {
-        if (FScrollSaved < FPixel) {
-            step = FScrollSaved++;
-        } else {
-            FTimerTag = 0;
-        }
-    }
-    bool wrapped = false;
-    switch (FScrollDirection) {
-    case TScrollTextDirection::drFromLeft:
-        wrapped = FCurrPos > width();
-        FCurrPos = wrapped ? -FText->width() : FCurrPos + step;
-        break;
-    case TScrollTextDirection::drFromRight:
-        wrapped = -FCurrPos > FText->width();
-        FCurrPos = wrapped ? width() : FCurrPos - step;
-        break;
-    case TScrollTextDirection::drFromTop:
-        wrapped = FCurrPos > height();
-        FCurrPos = wrapped ? -FText->height() : FCurrPos + step;
-        break;
-    case TScrollTextDirection::drFromBottom:
-        wrapped = -FCurrPos > FText->height();
-        FCurrPos = wrapped ? height() : FCurrPos - step;
-        break;
-    }
+    const bool wrapped = -FCurrPos > FText->height();
+    FCurrPos = wrapped ? height() : FCurrPos - 1;
     PlacePanel();
     if (wrapped)
         emit OnScrollEnd();
 }
 
-bool TScrollText::Horizontal() const
-{
-    return FScrollDirection == TScrollTextDirection::drFromLeft ||
-           FScrollDirection == TScrollTextDirection::drFromRight;
-}
-
-int TScrollText::PanelExtent() const
-{
-    return Horizontal() ? FText->width() : FText->height();
-}
-
-int TScrollText::StripExtent() const
-{
-    return Horizontal() ? width() : height();
-}
-
 void TScrollText::PlacePanel()
 {
-    if (Horizontal())
-        FText->move(FCurrPos, FText->y());
-    else
-        FText->move(FText->x(), FCurrPos);
-}
-
-int TScrollText::AxisPosition(const QMouseEvent *event) const
-{
-    const QPoint global = event->globalPosition().toPoint();
-    return Horizontal() ? global.x() : global.y();
+    FText->move(FText->x(), FCurrPos);
 }
 
 void TScrollText::changeEvent(QEvent *event)
@@ -232,19 +125,9 @@ void TScrollText::changeEvent(QEvent *event)
     QWidget::changeEvent(event);
 }
 
-void TScrollText::paintEvent(QPaintEvent *)
-{
-    Guarded([&] {
-        if (FParentBackground)
-            return;
-        QPainter painter(this);
-        painter.fillRect(rect(), ToQColor(ColorToRGB(FBackgroundColor)));
-    });
-}
-
 void TScrollText::mousePressEvent(QMouseEvent *event)
 {
-    FStartY = AxisPosition(event);
+    FStartY = event->globalPosition().toPoint().y();
     FScroll.SetOnDraw(nullptr);
     FDown = true;
     QWidget::mousePressEvent(event);
@@ -253,13 +136,13 @@ void TScrollText::mousePressEvent(QMouseEvent *event)
 void TScrollText::mouseMoveEvent(QMouseEvent *event)
 {
     if (FDown) {
-        const int now = AxisPosition(event);
+        const int now = event->globalPosition().toPoint().y();
         FCurrPos += now - FStartY;
         FStartY = now;
-        if (FCurrPos < -PanelExtent())
-            FCurrPos = StripExtent();
-        else if (FCurrPos > StripExtent())
-            FCurrPos = -PanelExtent();
+        if (FCurrPos < -FText->height())
+            FCurrPos = height();
+        else if (FCurrPos > height())
+            FCurrPos = -FText->height();
         PlacePanel();
     }
     QWidget::mouseMoveEvent(event);

@@ -7,13 +7,10 @@
 #include <QStringList>
 #include <QWidget>
 
-// The side the text enters from.
-enum class TScrollTextDirection { drFromLeft, drFromRight, drFromTop, drFromBottom };
-
 // A strip in which a block of text lines travels continuously, like credits.
 // A worker thread (TDrawThread) wakes every Delay milliseconds and runs
 // ScrollStep on the user-interface thread, which moves the text panel by
-// ScrollPixels; the strip's state is only ever touched on that thread.
+// one pixel; the strip's state is only ever touched on that thread.
 //
 // While the strip exists the application's hint delay follows Delay; the
 // value found at creation is put back when the strip is destroyed.
@@ -33,14 +30,9 @@ public:
     // Milliseconds the thread sleeps between ticks.
     unsigned Delay() const { return FDelay; }
     void SetDelay(unsigned milliseconds);
-    // Pixels moved per tick.
-    int ScrollPixels() const { return FPixel; }
-    void SetScrollPixels(int pixels) { FPixel = pixels; }
-    TScrollTextDirection ScrollDirection() const { return FScrollDirection; }
-    // Puts the panel at (0, 0) and resets the position.
-    void SetScrollDirection(TScrollTextDirection direction);
+    // Kept as configured; the strip itself always shows its parent's background.
     TColor BackgroundColor() const { return FBackgroundColor; }
-    void SetBackgroundColor(TColor color);
+    void SetBackgroundColor(TColor color) { FBackgroundColor = color; }
     // The text's colour (the font is the widget's font).
     TColor FontColor() const { return FFontColor; }
     void SetFontColor(TColor color);
@@ -48,18 +40,9 @@ public:
     void SetAlignment(Qt::Alignment alignment) { FText->SetAlignment(alignment); }
     bool WordWrap() const { return FText->WordWrap(); }
     void SetWordWrap(bool wrap) { FText->SetWordWrap(wrap); }
-    // True: the parent's background shows through the strip; false: the strip
-    // is filled with BackgroundColor.
-    bool ParentBackground() const { return FParentBackground; }
-    void SetParentBackground(bool value);
 
-    // Slows the text down by a pixel per tick until it stops, then
-    // deactivates. Only while active.
-    void Pause();
-    // Activates, the text speeding up by a pixel per tick to ScrollPixels.
-    // Only while inactive.
-    void Unpause();
-    // Sets the position to the start of the direction; the panel moves at the next tick.
+    // Sets the position to minus the panel's height (the panel just above
+    // the strip); the panel moves at the next tick.
     void Reset();
     // Sizes the panel to the text (at least the strip's size), then Reset.
     void MeasureText();
@@ -67,7 +50,7 @@ public:
     // the strip and then emitting OnScrollEnd. User-interface thread.
     void ScrollStep();
 
-    // Offset of the panel along the scroll axis, in strip pixels.
+    // Top of the panel in strip pixels; the text rises, entering from the bottom.
     int CurrPos() const { return FCurrPos; }
     const TStaticPanel *TextPanel() const { return FText; }
     const TDrawThread &DrawThread() const { return FScroll; }
@@ -78,38 +61,25 @@ signals:
 
 protected:
     void changeEvent(QEvent *event) override;
-    void paintEvent(QPaintEvent *event) override;
-    // Dragging the text along the scroll axis stops it until release.
+    // Dragging the text up or down stops it until release.
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
-    bool Horizontal() const;
-    // The panel's extent and the strip's along the scroll axis.
-    int PanelExtent() const;
-    int StripExtent() const;
     void PlacePanel();
     void AttachDraw();
-    int AxisPosition(const QMouseEvent *event) const;
 
     TStaticPanel *FText;
     QStringList FItems;
     bool FActive = false;
     unsigned FDelay = 50;
-    int FPixel = 1;
     int FCurrPos = 0;
-    TScrollTextDirection FScrollDirection = TScrollTextDirection::drFromBottom;
-    // 0 running, 1 slowing down, 2 speeding up.
-    int FTimerTag = 0;
-    // The current step while slowing down or speeding up.
-    int FScrollSaved = 0;
     TColor FBackgroundColor = clBtnFace;
     TColor FFontColor = clWindowText;
-    bool FParentBackground = true;
     // The application's hint delay when the strip was created.
     int FDeja;
-    // Dragging: the pointer's last global position along the axis.
+    // Dragging: the pointer's last global y.
     int FStartY = 0;
     bool FDown = false;
     TDrawThread FScroll;

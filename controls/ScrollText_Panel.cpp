@@ -36,18 +36,7 @@ void TStaticPanel::SetTextColor(const QColor &color)
 
 int TStaticPanel::TextFlags() const
 {
-    int flags = int(FAlignment) | Qt::TextExpandTabs | Qt::TextShowMnemonic;
-    switch (FLayout) {
-    case TTextLayout::tlTop:
-        flags |= Qt::AlignTop;
-        break;
-    case TTextLayout::tlCenter:
-        flags |= Qt::AlignVCenter;
-        break;
-    case TTextLayout::tlBottom:
-        flags |= Qt::AlignBottom;
-        break;
-    }
+    int flags = int(FAlignment) | Qt::AlignTop | Qt::TextExpandTabs | Qt::TextShowMnemonic;
     if (FWordWrap)
         flags |= Qt::TextWordWrap;
     return flags;
@@ -58,14 +47,9 @@ void TStaticPanel::paintEvent(QPaintEvent *)
     Guarded([&] {
         if (FCaption.isEmpty())
             return;
-        QRect area = rect();
-        if (FLayout == TTextLayout::tlTop)
-            area.translate(0, FTextMargins.y());
-        if (FAlignment & Qt::AlignLeft)
-            area.translate(FTextMargins.x(), 0);
         QPainter painter(this);
         painter.setPen(FTextColor);
         painter.setFont(font());
-        painter.drawText(area, TextFlags(), FCaption);
+        painter.drawText(rect(), TextFlags(), FCaption);
     });
 }

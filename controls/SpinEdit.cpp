@@ -1,7 +1,6 @@
 #include "controls/SpinEdit.h"
 
 #include "controls/SpinEdit_Buttons.h"
-#include "platform/Beep.h"
 #include "platform/IntConvert.h"
 
 #include <QLabel>
@@ -66,8 +65,6 @@ void TSpinEdit::SetValue(int value)
     const QString newText = QString::number(ClampValue(value));
     if (newText != text())
         setText(newText);
-    if (!FEditorEnabled && FAutoSelect)
-        selectAll();
 }
 
 int TSpinEdit::ClampValue(int v) const
@@ -79,18 +76,6 @@ int TSpinEdit::ClampValue(int v) const
     if (v > FMaxValue)
         return FMaxValue;
     return v;
-}
-
-void TSpinEdit::SetUserReadOnly(bool value)
-{
-    FReadOnly = value;
-    setReadOnly(FReadOnly || !FEditorEnabled);
-}
-
-void TSpinEdit::SetEditorEnabled(bool value)
-{
-    FEditorEnabled = value;
-    setReadOnly(FReadOnly || !FEditorEnabled);
 }
 
 void TSpinEdit::AddToValue(qint64 delta)
@@ -116,10 +101,7 @@ void TSpinEdit::Step(int direction)
     int start = SelStart();
     const int length = SelLength();
     const QString before = text();
-    if (FReadOnly)
-        DefaultBeep();
-    else
-        AddToValue(direction > 0 ? FIncrement : -qint64(FIncrement));
+    AddToValue(direction > 0 ? FIncrement : -qint64(FIncrement));
 
     // The caret keeps its place among the digits when a sign comes or goes.
     const QString after = text();

@@ -57,30 +57,8 @@ public:
     int Increment() const { return FIncrement; }
     int IncrementPage() const { return FIncrementPage; }
 
-    // A read-only field keeps its text; its steps only beep.
-    bool UserReadOnly() const { return FReadOnly; }
-    void SetUserReadOnly(bool value);
-    // Typing, Delete, paste and cut are allowed (steps work either way).
-    bool EditorEnabled() const { return FEditorEnabled; }
-    void SetEditorEnabled(bool value);
-    // The minus key toggles a leading "-"; otherwise "-" is discarded silently.
-    bool Signed() const { return FSigned; }
-    void SetSigned(bool value) { FSigned = value; }
-    // Enter moves the focus on, as Tab does.
-    bool ReturnIsTab() const { return FReturnIsTab; }
-    void SetReturnIsTab(bool value) { FReturnIsTab = value; }
-    // An empty text stays empty when the field is left.
-    bool AllowNullValue() const { return FAllowNullValue; }
-    void SetAllowNullValue(bool value) { FAllowNullValue = value; }
-    // Entering the field by keyboard (or through its buttons) selects all the text.
-    bool AutoSelect() const { return FAutoSelect; }
-    void SetAutoSelect(bool value) { FAutoSelect = value; }
-    // The height follows the font (at Loaded and on every font change).
-    bool AutoSize() const { return FAutoSize; }
-
     // Value + Increment (up) or - Increment (down), clamped, with the
-    // selection kept as the step rules say; a read-only field beeps instead.
-    // UpClick() or DownClick() follows in every case.
+    // selection kept as the step rules say; UpClick() or DownClick() follows.
     virtual void StepUp();
     virtual void StepDown();
     // Whether a typed character may enter the text: number characters of any
@@ -111,9 +89,6 @@ public:
     // The label's font when the field has a font of its own; otherwise the label takes the field's.
     QFont LabelFont() const { return FLabelFont; }
     void SetLabelFont(const QFont &font);
-    // The label stays enabled when the field is disabled.
-    bool LabelAlwaysEnabled() const { return FLabelAlwaysEnabled; }
-    void SetLabelAlwaysEnabled(bool value);
     // Moves the label where LabelPosition and LabelMargin put it.
     void PlaceLabel();
 
@@ -143,11 +118,11 @@ private:
     void HandleKey(QKeyEvent *event);
     void KeyAction(int key);
     void TypeCharacters(QKeyEvent *event);
-    void ToggleSign();
     int SelStart() const;
     int SelLength() const;
     // Selects length characters from start, both brought inside the text.
     void SelectRange(int start, int length);
+    // The height follows the font (at Loaded and on every font change).
     void AutoSizeHeight();
     void RaiseToMinHeight();
     void LayoutButtons();
@@ -167,12 +142,4 @@ private:
     bool FLoading = true;
     bool FBlockChange = false;
     bool FEnteredByMouse = false; // the last focus came with a mouse press not yet delivered here
-    bool FReadOnly = false;
-    bool FEditorEnabled = true;
-    bool FSigned = false;
-    bool FReturnIsTab = false;
-    bool FAllowNullValue = true;
-    bool FAutoSelect = true;
-    bool FAutoSize = true;
-    bool FLabelAlwaysEnabled = false;
 };

@@ -98,13 +98,8 @@ void TSpinEdit::HandleKey(QKeyEvent *event)
         return;
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        if (FReturnIsTab) {
-            focusNextChild();
-            event->accept();
-        } else {
-            // The edit reports the key and never puts a line break into the text.
-            QLineEdit::keyPressEvent(event);
-        }
+        // The edit reports the key and never puts a line break into the text.
+        QLineEdit::keyPressEvent(event);
         if (event->modifiers() & Qt::ControlModifier) {
             KeyAction(Qt::Key_Up);
             event->accept();
@@ -113,7 +108,7 @@ void TSpinEdit::HandleKey(QKeyEvent *event)
     default:
         break;
     }
-    if (TypesCharacter(event) && !isReadOnly())
+    if (TypesCharacter(event))
         TypeCharacters(event);
     else
         QLineEdit::keyPressEvent(event);
@@ -132,15 +127,9 @@ void TSpinEdit::KeyAction(int key)
     case Qt::Key_Down:
         StepDown();
         break;
-    default: {
-        // A page is a step too: a read-only field refuses it the same way.
-        if (FReadOnly) {
-            DefaultBeep();
-            break;
-        }
+    default:
         AddToValue(key == Qt::Key_PageUp ? FIncrementPage : -qint64(FIncrementPage));
         break;
-    }
     }
     SelectRange(start, length);
     if (text() != before)
@@ -152,13 +141,9 @@ void TSpinEdit::TypeCharacters(QKeyEvent *event)
     const QString typed = event->text();
     QString accepted;
     for (const char32_t c : typed.toUcs4()) {
-        if (c == U'+')
+        // "+" and "-" are discarded without a sound; the sign is never typed.
+        if (c == U'+' || c == U'-')
             continue;
-        if (c == U'-') {
-            if (FSigned)
-                ToggleSign();
-            continue;
-        }
         if (!AcceptsChar(c)) {
             DefaultBeep();
             continue;
@@ -172,27 +157,8 @@ void TSpinEdit::TypeCharacters(QKeyEvent *event)
     event->accept();
 }
 
-void TSpinEdit::ToggleSign()
-{
-    int start = SelStart();
-    const int length = SelLength();
-    QString signedText = text();
-    if (signedText.startsWith(u'-')) {
-        signedText.remove(0, 1);
-        --start;
-    } else {
-        signedText.prepend(u'-');
-        ++start;
-    }
-    setText(signedText);
-    SelectRange(start, length);
-    setModified(true);
-}
-
 void TSpinEdit::focusInEvent(QFocusEvent *event)
 {
-    const int start = SelStart();
-    const int length = SelLength();
     QLineEdit::focusInEvent(event);
     const Qt::FocusReason reason = event->reason();
     // Qt hands the focus to the field before a press on one of its buttons
@@ -201,10 +167,8 @@ void TSpinEdit::focusInEvent(QFocusEvent *event)
     if (reason == Qt::MouseFocusReason || reason == Qt::ActiveWindowFocusReason ||
         reason == Qt::PopupFocusReason)
         return;
-    if (FAutoSelect)
-        selectAll();
-    else
-        SelectRange(start, length);
+    // Entering by keyboard (or through the buttons) selects all the text.
+    selectAll();
 }
 
 void TSpinEdit::focusOutEvent(QFocusEvent *event)
@@ -214,11 +178,11 @@ void TSpinEdit::focusOutEvent(QFocusEvent *event)
     if (event->reason() == Qt::ActiveWindowFocusReason || event->reason() == Qt::PopupFocusReason)
         return;
     // A number too large for 32 bits is clamped as any other out-of-range
-    // number, so that the text shows the value used.
+    // number, so that the text shows the value used; an empty text stays empty.
     Guarded([this] {
         const std::optional<int> held = HeldBeyondRange(text());
         const int value = held.value_or(Value());
-        if (held || ((!FAllowNullValue || !text().isEmpty()) && ClampValue(value) != value))
+        if (held || (!text().isEmpty() && ClampValue(value) != value))
             SetValue(value);
     });
 }
@@ -236,7 +200,7 @@ void TSpinEdit::PressButton()
     if (!hasFocus()) {
         if (isEnabled() && isVisible() && focusPolicy() != Qt::NoFocus)
             setFocus(Qt::OtherFocusReason);
-    } else if (FEnteredByMouse && FAutoSelect) {
+    } else if (FEnteredByMouse) {
         selectAll();
     }
     FEnteredByMouse = false;

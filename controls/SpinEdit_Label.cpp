@@ -38,12 +38,6 @@ void TSpinEdit::SetLabelFont(const QFont &font)
     PlaceLabel();
 }
 
-void TSpinEdit::SetLabelAlwaysEnabled(bool value)
-{
-    FLabelAlwaysEnabled = value;
-    FollowEnabled();
-}
-
 void TSpinEdit::PlaceLabel()
 {
     if (!FLabel)
@@ -103,7 +97,7 @@ void TSpinEdit::setVisible(bool visible)
 void TSpinEdit::FollowEnabled()
 {
     if (FLabel)
-        FLabel->setEnabled(FLabelAlwaysEnabled || isEnabled());
+        FLabel->setEnabled(isEnabled());
 }
 
 // The label lives beside the field: in the field's parent, shown with it; a

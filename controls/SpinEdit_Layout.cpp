@@ -25,8 +25,7 @@ int TSpinEdit::MinEditHeight() const
 // The height the font asks for: its line height and eight border pixels, at least MinEditHeight.
 void TSpinEdit::AutoSizeHeight()
 {
-    if (FAutoSize)
-        resize(width(), QFontMetrics(font()).height() + 8);
+    resize(width(), QFontMetrics(font()).height() + 8);
 }
 
 void TSpinEdit::RaiseToMinHeight()

@@ -20,12 +20,9 @@ QFont PlatformMenuFont()
 
 } // namespace
 
-TMenuStyler::TMenuStyler(QObject *owner) : QObject(owner)
+TMenuStyler::TMenuStyler()
 {
     FFont = PlatformMenuFont();
-    FNotesFont = FFont;
-    if (FNotesFont.pointSizeF() > 2)
-        FNotesFont.setPointSizeF(FNotesFont.pointSizeF() - 2);
 
     FBackground.Color = 16775933;
 
@@ -57,25 +54,7 @@ TMenuStyler::TMenuStyler(QObject *owner) : QObject(owner)
     FSeparator.Color = 9399662;
     FSeparator.Direction = gdHorizontal;
 
-    FSideBar.Font = QFont(QStringLiteral("Tahoma"), 14, QFont::Bold, true);
-
     FGlyphs = {StyledMenus::SubMenuGlyph(), StyledMenus::CheckGlyph(), StyledMenus::RadioGlyph()};
-
-    FButtonAppearance.HoverColor = 13811126;
-    FButtonAppearance.DownColor = 11899525;
-}
-
-template <class T> void TMenuStyler::Assign(T &field, const T &value)
-{
-    if (field == value)
-        return;
-    field = value;
-    emit Changed();
-}
-
-void TMenuStyler::SetIconBar(const TIconBar &value)
-{
-    Assign(FIconBar, value);
 }
 
 QFont TMenuStyler::ItemFont() const
@@ -95,8 +74,6 @@ TStyledMainMenu::TStyledMainMenu(QMenuBar *bar) : QObject(bar), FMenuBar(bar)
 {
     bar->setNativeMenuBar(false);
     FStyle = new TMenuStyle(this, bar);
-    CreateInternalStyler();
-    ConnectStyler();
     Loaded();
 }
 
@@ -107,76 +84,6 @@ TStyledMainMenu::~TStyledMainMenu()
     for (const QPointer<QWidget> &widget : std::as_const(FStyledWidgets))
         if (widget)
             widget->removeEventFilter(this);
-}
-
-TMenuStyler *TStyledMainMenu::CurrentMenuStyler() const
-{
-    if (FMenuStyler)
-        return FMenuStyler;
-    return FInternalMenuStyler;
-}
-
-void TStyledMainMenu::SetMenuStyler(TMenuStyler *styler)
-{
-    if (styler == FMenuStyler && (styler || FInternalMenuStyler))
-        return;
-    FMenuStyler = styler;
-    if (styler) {
-        delete FInternalMenuStyler;
-        FInternalMenuStyler = nullptr;
-    } else if (!FInternalMenuStyler) {
-        CreateInternalStyler();
-    }
-    ConnectStyler();
-    StylerChanged();
-}
-
-void TStyledMainMenu::CreateInternalStyler()
-{
-    FInternalMenuStyler = new TMenuStyler(this);
-    FInternalMenuStyler->setObjectName(QStringLiteral("InternalMenuStyler"));
-}
-
-void TStyledMainMenu::ConnectStyler()
-{
-    disconnect(FStylerConnection);
-    disconnect(FStylerDestroyed);
-    FStylerConnection = connect(CurrentMenuStyler(), &TMenuStyler::Changed, this,
-                                [this] { Guarded([this] { StylerChanged(); }); });
-    if (FMenuStyler)
-        FStylerDestroyed = connect(FMenuStyler, &QObject::destroyed, this, [this] {
-            Guarded([this] {
-                FMenuStyler = nullptr;
-                CreateInternalStyler();
-                ConnectStyler();
-                StylerChanged();
-            });
-        });
-}
-
-// Every styled widget measures its items again and repaints.
-void TStyledMainMenu::StylerChanged()
-{
-    for (const QPointer<QWidget> &widget : std::as_const(FStyledWidgets)) {
-        if (!widget)
-            continue;
-        QEvent change(QEvent::StyleChange);
-        QCoreApplication::sendEvent(widget, &change);
-        widget->update();
-    }
-}
-
-void TStyledMainMenu::BeginUpdate()
-{
-    ++FUpdateRef;
-}
-
-void TStyledMainMenu::EndUpdate()
-{
-    if (FUpdateRef == 0 || --FUpdateRef > 0)
-        return;
-    Loaded();
-    StylerChanged();
 }
 
 void TStyledMainMenu::Loaded()

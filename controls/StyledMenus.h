@@ -5,7 +5,6 @@
 #include <QFont>
 #include <QImage>
 #include <QList>
-#include <QMargins>
 #include <QMenuBar>
 #include <QObject>
 #include <QPointer>
@@ -19,7 +18,6 @@ class QWidget;
 constexpr TColor clMenuText = clSystemColor | 7;
 
 enum TGradientDirection { gdVertical, gdHorizontal };
-enum TAntiAlias { aaNone, aaClearType, aaAntiAlias };
 enum TGradientType { gtLeft, gtRight, gtBoth };
 
 // A coloured area: a ramp from Color to ColorTo, or a solid Color when
@@ -29,13 +27,6 @@ struct TGradientBar {
     TColor ColorTo = clNone;
     TGradientDirection Direction = gdVertical;
     friend bool operator==(const TGradientBar &, const TGradientBar &) = default;
-};
-
-// The drop-down rows right of the icon column. With margins, the row is first
-// filled with Color and the ramp is drawn inset by them.
-struct TBackground : TGradientBar {
-    QMargins Margins;
-    friend bool operator==(const TBackground &, const TBackground &) = default;
 };
 
 // The column at the left of every drop-down item (pictures, check marks).
@@ -88,17 +79,6 @@ struct TSeparator : TGradientBar {
     friend bool operator==(const TSeparator &, const TSeparator &) = default;
 };
 
-// A captioned bar along the drop-down's left edge; this menu does not draw one.
-struct TSideBar {
-    bool Visible = false;
-    int Size = 24;
-    TColor SplitterColor = 8421504;
-    TColor BorderColor = 10591645;
-    QFont Font;
-    TColor FontColor = clWhite;
-    friend bool operator==(const TSideBar &, const TSideBar &) = default;
-};
-
 // Monochrome glyphs: black pixels are drawn in the glyph's colour, white ones
 // are transparent.
 struct TMenuGlyphs {
@@ -108,40 +88,22 @@ struct TMenuGlyphs {
     friend bool operator==(const TMenuGlyphs &, const TMenuGlyphs &) = default;
 };
 
-// Colours for tool-bar-like buttons on the bar; kept for styler compatibility,
-// the menu's drawing does not read them.
-struct TButtonAppearance {
-    TColor HoverColor = clNone;
-    TColor HoverColorTo = clNone;
-    TColor DownColor = clNone;
-    TColor DownColorTo = clNone;
-    TColor BorderColor = clNone;
-    friend bool operator==(const TButtonAppearance &, const TButtonAppearance &) = default;
-};
-
-// Everything the styled menu looks like. Each setter stores the value and
-// emits Changed only when it differs, so a menu re-measures and repaints once
-// per real change.
-class TMenuStyler : public QObject {
-    Q_OBJECT
+// Everything the styled menu looks like: one fixed look, read by the
+// measuring and painting.
+class TMenuStyler {
 public:
-    explicit TMenuStyler(QObject *owner = nullptr);
+    TMenuStyler();
 
     const QFont &Font() const { return FFont; }
     bool UseSystemFont() const { return FUseSystemFont; }
-    const QFont &NotesFont() const { return FNotesFont; }
-    TColor NotesFontColor() const { return FNotesFontColor; }
     TColor MenuBorderColor() const { return FMenuBorderColor; }
-    TAntiAlias AntiAlias() const { return FAntiAlias; }
-    const TBackground &Background() const { return FBackground; }
+    // The drop-down rows right of the icon column.
+    const TGradientBar &Background() const { return FBackground; }
     const TIconBar &IconBar() const { return FIconBar; }
-    void SetIconBar(const TIconBar &value);
     const TSelectedItem &SelectedItem() const { return FSelectedItem; }
     const TRootItem &RootItem() const { return FRootItem; }
     const TSeparator &Separator() const { return FSeparator; }
-    const TSideBar &SideBar() const { return FSideBar; }
     const TMenuGlyphs &Glyphs() const { return FGlyphs; }
-    const TButtonAppearance &ButtonAppearance() const { return FButtonAppearance; }
 
     // The font of drop-down items and root items: the platform's menu font
     // while UseSystemFont is set, otherwise Font.
@@ -149,26 +111,16 @@ public:
     QFont SelectedItemFont() const;
     QFont RootItemFont() const;
 
-signals:
-    void Changed();
-
 private:
-    template <class T> void Assign(T &field, const T &value);
-
     QFont FFont;
     bool FUseSystemFont = true;
-    QFont FNotesFont;
-    TColor FNotesFontColor = 8421504;
     TColor FMenuBorderColor = 8158356;
-    TAntiAlias FAntiAlias = aaNone;
-    TBackground FBackground;
+    TGradientBar FBackground;
     TIconBar FIconBar;
     TSelectedItem FSelectedItem;
     TRootItem FRootItem;
     TSeparator FSeparator;
-    TSideBar FSideBar;
     TMenuGlyphs FGlyphs;
-    TButtonAppearance FButtonAppearance;
 };
 
 class TMenuStyle;
@@ -188,56 +140,29 @@ public:
 
     QMenuBar *MenuBar() const { return FMenuBar; }
 
-    // The styler assigned by the user (none by default). Assigning one frees
-    // the internal styler; assigning none, or the assigned styler's
-    // destruction, creates a new internal one.
-    TMenuStyler *MenuStyler() const { return FMenuStyler; }
-    void SetMenuStyler(TMenuStyler *styler);
-    // The internal styler "InternalMenuStyler", or nullptr while a user's is in use.
-    TMenuStyler *InternalMenuStyler() const { return FInternalMenuStyler; }
-    // The styler whose look is drawn: the user's, else the internal one. Never null.
-    TMenuStyler *CurrentMenuStyler() const;
-
-    // Nested; while the count is above 0 no item is drawn. The outermost
-    // EndUpdate re-attaches every menu and redraws the bar and open drop-downs.
-    void BeginUpdate();
-    void EndUpdate();
-    bool Updating() const { return FUpdateRef > 0; }
-
-    int Opacity() const { return FOpacity; }
-    // A caption's part after "\n" is a note line; notes are not drawn by this
-    // menu, the caption is shown up to the "\n" while this is set.
-    bool ShowNotes() const { return FShowNotes; }
+    // The look that is drawn.
+    const TMenuStyler &MenuStyler() const { return FMenuStyler; }
 
     // "2.5.3.1"; the setter ignores its value.
     static QString Version() { return QStringLiteral("2.5.3.1"); }
     void SetVersion(const QString &) {}
 
     // Styles the bar and every menu reachable from it, and assigns the
-    // access letters again; runs by itself at construction, after EndUpdate
-    // and whenever items are added or changed.
+    // access letters again; runs by itself at construction and whenever
+    // items are added or changed.
     void Loaded();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    void CreateInternalStyler();
-    void ConnectStyler();
-    void StylerChanged();
     void Attach(QWidget *container);
     void Refresh();
 
     QPointer<QMenuBar> FMenuBar;
-    QPointer<TMenuStyler> FMenuStyler;
-    TMenuStyler *FInternalMenuStyler = nullptr;
+    TMenuStyler FMenuStyler;
     TMenuStyle *FStyle = nullptr;
     QList<QPointer<QWidget>> FStyledWidgets;
-    QMetaObject::Connection FStylerConnection;
-    QMetaObject::Connection FStylerDestroyed;
-    int FOpacity = 255;
-    bool FShowNotes = true;
-    int FUpdateRef = 0;
 };
 
 // Gives every item of the bar and of each menu reachable from it an access
@@ -264,6 +189,6 @@ QList<int> ChooseAccessLetters(const QStringList &captions);
 QString CaptionWithAccessLetter(const QString &caption, int index);
 
 // The caption part of an item's text: before a tab (after which Qt keeps an
-// explicit shortcut text) and, while notes are on, before a "\n" (after
-// which comes a note line).
-QString CaptionPart(const QString &text, bool showNotes);
+// explicit shortcut text) and before a "\n" (after which comes a note
+// line, which this menu does not draw).
+QString CaptionPart(const QString &text);

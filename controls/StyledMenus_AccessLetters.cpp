@@ -20,7 +20,7 @@ constexpr const char *LetterTableProperty = "tranchelAccessLetters";
 
 QString CaptionOf(const QAction *action)
 {
-    return CaptionPart(action->text(), true);
+    return CaptionPart(action->text());
 }
 
 // The letter a caption marks with its own "&", or a null character.
@@ -248,10 +248,9 @@ QList<int> ChooseAccessLetters(const QStringList &captions)
     return result;
 }
 
-QString CaptionPart(const QString &text, bool showNotes)
+QString CaptionPart(const QString &text)
 {
-    const QString caption = text.section(QLatin1Char('\t'), 0, 0);
-    return showNotes ? caption.section(QLatin1Char('\n'), 0, 0) : caption;
+    return text.section(QLatin1Char('\t'), 0, 0).section(QLatin1Char('\n'), 0, 0);
 }
 
 QString CaptionWithAccessLetter(const QString &caption, int index)

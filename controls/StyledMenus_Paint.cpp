@@ -182,9 +182,9 @@ QRect ImageSquare(const TMenuStyler &styler, const QRect &item)
     return {item.left() + (strip - side) / 2, item.top() + 1 + (item.height() - 2 - side) / 2, side, side};
 }
 
-QFont TextFont(const TMenuStyler &styler, QFont font)
+QFont TextFont(QFont font)
 {
-    font.setStyleStrategy(styler.AntiAlias() == aaNone ? QFont::NoAntialias : QFont::PreferAntialias);
+    font.setStyleStrategy(QFont::NoAntialias);
     return font;
 }
 
@@ -198,14 +198,8 @@ void PaintDropDownItem(QPainter &painter, const TMenuStyler &styler, const TDrop
         GradientFill(painter, QRect(column.right(), r.top(), 1, r.height()), column, iconBar.SeparatorColor,
                      clNone, gdVertical);
 
-    const TBackground &background = styler.Background();
     const QRect rest(column.right() + 1, r.top(), r.width() - iconBar.Size, r.height());
-    if (background.Margins.isNull()) {
-        GradientFill(painter, rest, background);
-    } else {
-        GradientFill(painter, rest, rest, background.Color, clNone, gdVertical);
-        GradientFill(painter, rest.marginsRemoved(background.Margins), background);
-    }
+    GradientFill(painter, rest, styler.Background());
 
     if (item.Separator) {
         const TSeparator &separator = styler.Separator();
@@ -222,7 +216,7 @@ void PaintDropDownItem(QPainter &painter, const TMenuStyler &styler, const TDrop
 
     PaintImageArea(painter, styler, item);
 
-    QFont font = TextFont(styler, item.Selected ? styler.SelectedItemFont() : styler.ItemFont());
+    QFont font = TextFont(item.Selected ? styler.SelectedItemFont() : styler.ItemFont());
     font.setBold(item.Default);
     painter.setFont(font);
     TColor textColor = item.Selected ? selected.FontColor : clMenuText;
@@ -277,7 +271,7 @@ void PaintRootItem(QPainter &painter, const TMenuStyler &styler, const QRect &re
     }
     if (!enabled)
         textColor = clBtnShadow;
-    painter.setFont(TextFont(styler, styler.RootItemFont()));
+    painter.setFont(TextFont(styler.RootItemFont()));
     painter.setPen(ToQColor(ColorToRGB(textColor)));
     painter.drawText(rect, Qt::AlignCenter | Qt::TextSingleLine | Qt::TextShowMnemonic, caption);
 }

@@ -76,7 +76,7 @@ void PaintMenuBarArea(QPainter &painter, const TMenuStyler &styler, const QRect 
 void PaintDropDownFrame(QPainter &painter, const TMenuStyler &styler, const QRect &rect, int gapLeft,
                         int gapRight);
 
-// The platform's menu font with the styler's text rendering applied.
-QFont TextFont(const TMenuStyler &styler, QFont font);
+// The font as the menu draws its text: without antialiasing.
+QFont TextFont(QFont font);
 
 } // namespace StyledMenus

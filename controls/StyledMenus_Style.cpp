@@ -102,7 +102,7 @@ QSize TMenuStyle::sizeFromContents(ContentsType type, const QStyleOption *option
     const auto *item = qstyleoption_cast<const QStyleOptionMenuItem *>(option);
     if (!FMenu)
         return QProxyStyle::sizeFromContents(type, option, size, widget);
-    const TMenuStyler &styler = *FMenu->CurrentMenuStyler();
+    const TMenuStyler &styler = FMenu->MenuStyler();
     switch (type) {
     case CT_Menu:
     case CT_MenuBar:
@@ -112,16 +112,16 @@ QSize TMenuStyle::sizeFromContents(ContentsType type, const QStyleOption *option
             break;
         if (item->menuItemType == QStyleOptionMenuItem::Separator)
             return {styler.IconBar().Size + 2 * styler.Separator().Margin, SeparatorHeight(styler)};
-        QFont font = TextFont(styler, styler.ItemFont());
+        QFont font = TextFont(styler.ItemFont());
         font.setBold(item->menuItemType == QStyleOptionMenuItem::DefaultItem);
-        const QSize text = QFontMetrics(font).size(Qt::TextSingleLine | Qt::TextShowMnemonic,
-                                                   CaptionPart(item->text, FMenu->ShowNotes()));
+        const QSize text =
+            QFontMetrics(font).size(Qt::TextSingleLine | Qt::TextShowMnemonic, CaptionPart(item->text));
         return MeasureDropDownItem(styler, size.height(), text);
     }
     case CT_MenuBarItem: {
         if (!item)
             break;
-        const QFontMetrics metrics(TextFont(styler, styler.RootItemFont()));
+        const QFontMetrics metrics(TextFont(styler.RootItemFont()));
         // The platform adds an average character's width either side of an
         // owner-drawn bar item.
         return MeasureRootItem(metrics.size(Qt::TextSingleLine | Qt::TextShowMnemonic, item->text)) +
@@ -141,18 +141,15 @@ void TMenuStyle::drawControl(ControlElement element, const QStyleOption *option,
         QProxyStyle::drawControl(element, option, painter, widget);
         return;
     }
-    const TMenuStyler &styler = *FMenu->CurrentMenuStyler();
+    const TMenuStyler &styler = FMenu->MenuStyler();
     const QRect bar = item->menuRect.isEmpty() && widget ? widget->rect() : item->menuRect;
     painter->save();
     switch (element) {
     case CE_MenuItem: {
-        if (FMenu->Updating())
-            break;
         TDropDownItem drop;
         drop.Rect = item->rect;
         drop.Separator = item->menuItemType == QStyleOptionMenuItem::Separator;
-        drop.Caption =
-            DisplayCaption(CaptionPart(item->text, FMenu->ShowNotes()), widget, ActionAt(widget, item->rect));
+        drop.Caption = DisplayCaption(CaptionPart(item->text), widget, ActionAt(widget, item->rect));
         drop.Shortcut = item->text.section(QLatin1Char('\t'), 1);
         drop.Icon = item->icon;
         drop.Enabled = item->state & State_Enabled;
@@ -169,8 +166,6 @@ void TMenuStyle::drawControl(ControlElement element, const QStyleOption *option,
         GradientFill(*painter, item->rect, item->rect, styler.Background().Color, clNone, gdVertical);
         break;
     case CE_MenuBarItem: {
-        if (FMenu->Updating())
-            break;
         const bool selected = item->state & State_Selected;
         const TRootState state = !selected                    ? TRootState::Normal
                                  : item->state & State_Sunken ? TRootState::Open
@@ -197,7 +192,7 @@ void TMenuStyle::drawPrimitive(PrimitiveElement element, const QStyleOption *opt
         QProxyStyle::drawPrimitive(element, option, painter, widget);
         return;
     }
-    const TMenuStyler &styler = *FMenu->CurrentMenuStyler();
+    const TMenuStyler &styler = FMenu->MenuStyler();
     switch (element) {
     case PE_PanelMenuBar:
         break;

@@ -7,8 +7,6 @@
 #include <numbers>
 
 Q_DECLARE_METATYPE(TRect)
-Q_DECLARE_METATYPE(TPanelBevel)
-Q_DECLARE_METATYPE(TMarginUnits)
 
 namespace {
 
@@ -25,11 +23,9 @@ public:
     }
 };
 
-// The geometry of the drawing area and of the preview: pixel margins of 4, no bevel.
+// The geometry of the drawing area and of the preview: pixel margins of 4.
 void ConfigureAsDrawingArea(TChart &chart)
 {
-    chart.SetBevelOuter(TPanelBevel::bvNone);
-    chart.SetMarginUnits(TMarginUnits::muPixels);
     chart.SetMarginLeft(4);
     chart.SetMarginRight(4);
 }
@@ -43,35 +39,23 @@ private slots:
     {
         QTest::addColumn<int>("width");
         QTest::addColumn<int>("height");
-        QTest::addColumn<TMarginUnits>("units");
-        QTest::addColumn<TPanelBevel>("bevel");
         QTest::addColumn<TRect>("rect");
         QTest::addColumn<int>("xCenter");
         QTest::addColumn<int>("yCenter");
-        const auto px = TMarginUnits::muPixels;
-        const auto none = TPanelBevel::bvNone;
-        QTest::newRow("Chart1 loaded") << 249 << 249 << px << none << TRect{4, 4, 245, 245} << 124 << 124;
-        QTest::newRow("300") << 300 << 300 << px << none << TRect{4, 4, 296, 296} << 150 << 150;
-        QTest::newRow("odd 251") << 251 << 251 << px << none << TRect{4, 4, 247, 247} << 125 << 125;
-        QTest::newRow("Chart2") << 49 << 49 << px << none << TRect{4, 4, 45, 45} << 24 << 24;
-        QTest::newRow("width 8") << 8 << 8 << px << none << TRect{4, 4, 12, 12} << 8 << 8;
-        QTest::newRow("width 7") << 7 << 7 << px << none << TRect{4, 4, 5, 5} << 4 << 4;
-        QTest::newRow("percent") << 400 << 250 << TMarginUnits::muPercent << none << TRect{12, 10, 388, 240}
-                                 << 200 << 125;
-        QTest::newRow("percent raised") << 400 << 250 << TMarginUnits::muPercent << TPanelBevel::bvRaised
-                                        << TRect{13, 11, 387, 239} << 200 << 125;
+        QTest::newRow("Chart1 loaded") << 249 << 249 << TRect{4, 4, 245, 245} << 124 << 124;
+        QTest::newRow("300") << 300 << 300 << TRect{4, 4, 296, 296} << 150 << 150;
+        QTest::newRow("odd 251") << 251 << 251 << TRect{4, 4, 247, 247} << 125 << 125;
+        QTest::newRow("Chart2") << 49 << 49 << TRect{4, 4, 45, 45} << 24 << 24;
+        QTest::newRow("width 8") << 8 << 8 << TRect{4, 4, 12, 12} << 8 << 8;
+        QTest::newRow("width 7") << 7 << 7 << TRect{4, 4, 5, 5} << 4 << 4;
     }
     void chartRect()
     {
         QFETCH(int, width);
         QFETCH(int, height);
-        QFETCH(TMarginUnits, units);
-        QFETCH(TPanelBevel, bevel);
         QFETCH(TRect, rect);
         TLayoutChart chart;
-        if (units == TMarginUnits::muPixels)
-            ConfigureAsDrawingArea(chart);
-        chart.SetBevelOuter(bevel);
+        ConfigureAsDrawingArea(chart);
         QCOMPARE(chart.Layout(width, height), rect);
         QCOMPARE(chart.ChartWidth(), rect.Width());
         QCOMPARE(chart.ChartHeight(), rect.Height());

@@ -11,8 +11,6 @@
 #include <stdexcept>
 #include <thread>
 
-Q_DECLARE_METATYPE(TScrollTextDirection)
-
 namespace {
 
 // Long enough that the thread never ticks while a test steps by hand.
@@ -25,13 +23,6 @@ std::unique_ptr<TScrollText> aboutStrip(unsigned delay = NoTick)
     strip->resize(200, 25);
     strip->SetDelay(delay);
     return strip;
-}
-
-int panelPosition(const TScrollText &strip, TScrollTextDirection direction)
-{
-    const bool horizontal =
-        direction == TScrollTextDirection::drFromLeft || direction == TScrollTextDirection::drFromRight;
-    return horizontal ? strip.TextPanel()->x() : strip.TextPanel()->y();
 }
 
 // Lets the worker run into a tick that waits for this (busy) thread.
@@ -87,98 +78,6 @@ private slots:
             QCOMPARE(positions[i + 52], positions[i]);
         QCOMPARE(ends.count(), 3); // ticks 2, 54 and 106
         strip->SetActive(false);
-    }
-
-    void directions_data()
-    {
-        QTest::addColumn<TScrollTextDirection>("direction");
-        QTest::addColumn<int>("pixels");
-        QTest::addColumn<int>("start");
-        QTest::addColumn<int>("first");
-        QTest::addColumn<int>("wrapTo");
-        QTest::addColumn<int>("cycle");
-        // Panel and strip 200 x 25.
-        QTest::newRow("from left") << TScrollTextDirection::drFromLeft << 1 << -200 << -199 << -200 << 402;
-        QTest::newRow("from right") << TScrollTextDirection::drFromRight << 1 << 200 << 199 << 200 << 402;
-        QTest::newRow("from top") << TScrollTextDirection::drFromTop << 1 << 25 << 26 << -25 << 52;
-        QTest::newRow("from bottom") << TScrollTextDirection::drFromBottom << 1 << -25 << -26 << 25 << 52;
-        QTest::newRow("from bottom by 4")
-            << TScrollTextDirection::drFromBottom << 4 << -25 << -29 << 25 << 14;
-        QTest::newRow("from left by 7")
-            << TScrollTextDirection::drFromLeft << 7 << -200 << -193 << -200 << 59;
-    }
-    void directions()
-    {
-        QFETCH(TScrollTextDirection, direction);
-        QFETCH(int, pixels);
-        QFETCH(int, start);
-        QFETCH(int, first);
-        QFETCH(int, wrapTo);
-        QFETCH(int, cycle);
-        auto strip = aboutStrip();
-        strip->SetScrollDirection(direction);
-        strip->SetScrollPixels(pixels);
-        strip->SetItems({});
-        QSignalSpy ends(strip.get(), &TScrollText::OnScrollEnd);
-        QCOMPARE(strip->CurrPos(), start);
-        strip->ScrollStep();
-        QCOMPARE(strip->CurrPos(), first);
-        QCOMPARE(panelPosition(*strip, direction), first);
-        while (ends.isEmpty())
-            strip->ScrollStep();
-        QCOMPARE(strip->CurrPos(), wrapTo);
-        for (int tick = 1; tick < cycle; ++tick)
-            strip->ScrollStep();
-        QCOMPARE(ends.count(), 1);
-        strip->ScrollStep();
-        QCOMPARE(ends.count(), 2);
-        QCOMPARE(strip->CurrPos(), wrapTo);
-        QCOMPARE(panelPosition(*strip, direction), wrapTo);
-    }
-
-    // Pause slows down by a pixel per tick and then deactivates; Unpause
-    // starts at zero speed and speeds up to ScrollPixels.
-    void slowingAndSpeeding()
-    {
-        auto strip = aboutStrip();
-        strip->SetScrollDirection(TScrollTextDirection::drFromLeft);
-        strip->SetScrollPixels(3);
-        strip->SetActive(true);
-        strip->ScrollStep();
-        QCOMPARE(strip->CurrPos(), -197);
-        strip->Pause();
-        QList<int> steps;
-        auto stepBy = [&](int ticks) {
-            steps.clear();
-            for (int tick = 0; tick < ticks; ++tick) {
-                const int before = strip->CurrPos();
-                strip->ScrollStep();
-                steps << strip->CurrPos() - before;
-            }
-        };
-        stepBy(3);
-        QCOMPARE(steps, QList<int>({3, 2, 1}));
-        QVERIFY(strip->Active());
-        strip->ScrollStep();
-        QVERIFY(!strip->Active());
-        QVERIFY(strip->DrawThread().Paused());
-
-        strip->Unpause();
-        QVERIFY(strip->Active());
-        QVERIFY(!strip->DrawThread().Paused());
-        QCOMPARE(strip->CurrPos(), -200);
-        stepBy(6);
-        QCOMPARE(steps, QList<int>({0, 1, 2, 3, 3, 3}));
-    }
-
-    void pauseOnlyWhileActive()
-    {
-        auto strip = aboutStrip();
-        strip->SetItems({});
-        strip->Pause();
-        strip->ScrollStep();
-        QCOMPARE(strip->CurrPos(), -26);
-        QVERIFY(!strip->Active());
     }
 
     void hintDelay_data()
@@ -310,8 +209,6 @@ private slots:
         strip.setGeometry(0, 0, 200, 25);
         strip.SetBackgroundColor(clBlue);
         QCOMPARE(parent.grab().toImage().pixelColor(50, 10), QColor(Qt::green));
-        strip.SetParentBackground(false);
-        QCOMPARE(parent.grab().toImage().pixelColor(50, 10), QColor(Qt::blue));
     }
 
     void uiThreadCallFromWorker()

@@ -426,24 +426,6 @@ private slots:
         QCOMPARE(DownClicks, 2);
     }
 
-    void readOnlyStepsOnlyBeep()
-    {
-        Parts->SetUserReadOnly(true);
-        Prepare(QStringLiteral("10"), 0, 0);
-        QTest::keyClick(Parts, Qt::Key_Up);
-        QTest::mouseClick(Parts->Buttons()->DownButton(), Qt::LeftButton, {},
-                          Centre(Parts->Buttons()->DownButton()));
-        QTest::keyClick(Parts, Qt::Key_PageUp);
-        TypeText(Parts, QStringLiteral("5"));
-        QApplication::clipboard()->setText(QStringLiteral("42"));
-        QTest::keyClick(Parts, Qt::Key_V, Qt::ControlModifier);
-        QCOMPARE(Parts->text(), QStringLiteral("10"));
-        QCOMPARE(Beeps, 3);
-        QCOMPARE(Changes, 0);
-        QCOMPARE(UpClicks, 1);
-        QCOMPARE(DownClicks, 1);
-    }
-
     void noWrapAtTheEndsOfTheRange_data()
     {
         QTest::addColumn<int>("start");
@@ -462,66 +444,6 @@ private slots:
         QTest::keyClick(Parts, Qt::Key(key));
         QCOMPARE(Parts->Value(), start);
         QCOMPARE(Changes, 0);
-    }
-
-    void signedMinusTogglesTheSign()
-    {
-        Parts->SetSigned(true);
-        Parts->SetMinValue(0);
-        Parts->SetMaxValue(0);
-        Prepare(QStringLiteral("10"), 1, 0);
-        TypeText(Parts, QStringLiteral("-"));
-        QCOMPARE(Parts->text(), QStringLiteral("-10"));
-        QCOMPARE(Parts->cursorPosition(), 2);
-        TypeText(Parts, QStringLiteral("-"));
-        QCOMPARE(Parts->text(), QStringLiteral("10"));
-        QCOMPARE(Parts->cursorPosition(), 1);
-        QCOMPARE(Changes, 2);
-        QCOMPARE(Beeps, 0);
-    }
-
-    void returnIsTabMovesTheFocusOn()
-    {
-        Parts->SetReturnIsTab(true);
-        Prepare(QStringLiteral("10"), 0, 0);
-        QTest::keyClick(Parts, Qt::Key_Return);
-        QVERIFY(Window->Angle->hasFocus());
-        QCOMPARE(Parts->text(), QStringLiteral("10"));
-    }
-
-    void emptyIsClampedWhenNullIsNotAllowed()
-    {
-        Parts->SetAllowNullValue(false);
-        Prepare(QString(), 0, 0);
-        QTest::keyClick(Parts, Qt::Key_Tab);
-        QCOMPARE(Parts->text(), QStringLiteral("1"));
-        QCOMPARE(Changes, 1);
-    }
-
-    void disabledEditorStillSteps()
-    {
-        Parts->SetEditorEnabled(false);
-        Prepare(QStringLiteral("10"), 2, 0);
-        TypeText(Parts, QStringLiteral("5"));
-        QTest::keyClick(Parts, Qt::Key_Backspace);
-        QTest::keyClick(Parts, Qt::Key_Delete);
-        QCOMPARE(Parts->text(), QStringLiteral("10"));
-        Parts->SetValue(20);
-        QCOMPARE(Parts->selectedText(), QStringLiteral("20"));
-        QTest::keyClick(Parts, Qt::Key_Up);
-        QCOMPARE(Parts->text(), QStringLiteral("21"));
-        QCOMPARE(Beeps, 0);
-    }
-
-    void withoutAutoSelectTheCaretStays()
-    {
-        Parts->SetAutoSelect(false);
-        Parts->setCursorPosition(1);
-        Focus(Window->Angle);
-        QTest::keyClick(Window->Angle, Qt::Key_Backtab);
-        QTRY_VERIFY(Parts->hasFocus());
-        QVERIFY(!Parts->hasSelectedText());
-        QCOMPARE(Parts->cursorPosition(), 1);
     }
 
     void loadingIsSilentAndClampsOnce()
@@ -724,9 +646,6 @@ private slots:
         Parts->setEnabled(false);
         QVERIFY(!label->isEnabled());
         QVERIFY(!Parts->Buttons()->UpButton()->isEnabled());
-        Parts->SetLabelAlwaysEnabled(true);
-        QVERIFY(label->isEnabled());
-        Parts->SetLabelAlwaysEnabled(false);
         Parts->setEnabled(true);
         QVERIFY(label->isEnabled());
         Parts->hide();

@@ -416,57 +416,6 @@ private slots:
         QCOMPARE(FMenu->Version(), QStringLiteral("2.5.3.1"));
     }
 
-    void stylerAssignment()
-    {
-        QVERIFY(FMenu->InternalMenuStyler());
-        QCOMPARE(FMenu->InternalMenuStyler()->objectName(), QStringLiteral("InternalMenuStyler"));
-        QCOMPARE(FMenu->CurrentMenuStyler(), FMenu->InternalMenuStyler());
-        QVERIFY(!FMenu->MenuStyler());
-
-        auto *own = new TMenuStyler;
-        FMenu->SetMenuStyler(own);
-        QCOMPARE(FMenu->MenuStyler(), own);
-        QCOMPARE(FMenu->CurrentMenuStyler(), own);
-        QVERIFY(!FMenu->InternalMenuStyler());
-
-        // A styler change measures the drop-downs again.
-        const int width = FWindow->Files->sizeHint().width();
-        TIconBar bar = own->IconBar();
-        bar.Size += 16;
-        own->SetIconBar(bar);
-        QCOMPARE(FWindow->Files->sizeHint().width(), width + 16);
-
-        delete own;
-        QVERIFY(!FMenu->MenuStyler());
-        QVERIFY(FMenu->InternalMenuStyler());
-        QCOMPARE(FMenu->CurrentMenuStyler(), FMenu->InternalMenuStyler());
-        QCOMPARE(FWindow->Files->sizeHint().width(), width);
-
-        FMenu->SetMenuStyler(nullptr);
-        QVERIFY(FMenu->InternalMenuStyler());
-    }
-
-    void beginEndUpdate()
-    {
-        QMenu *menu = FWindow->Edit;
-        const auto itemPixel = [&] {
-            return menu->grab().toImage().pixel(menu->actionGeometry(FWindow->CopyBitmap).topLeft() +
-                                                QPoint(0, 2));
-        };
-        QCOMPARE(itemPixel(), qRgb(249, 249, 255));
-        FMenu->BeginUpdate();
-        FMenu->BeginUpdate();
-        QVERIFY(FMenu->Updating());
-        QVERIFY(itemPixel() != qRgb(249, 249, 255)); // no item is drawn
-        FMenu->EndUpdate();
-        QVERIFY(FMenu->Updating());
-        FMenu->EndUpdate();
-        QVERIFY(!FMenu->Updating());
-        QCOMPARE(itemPixel(), qRgb(249, 249, 255));
-        FMenu->EndUpdate(); // unbalanced: ignored
-        QVERIFY(!FMenu->Updating());
-    }
-
     void programWindow()
     {
         FWindow->hide();
