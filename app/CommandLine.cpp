@@ -273,7 +273,8 @@ bool ChooseOffscreenPlatform(int argc, const char *const *argv)
 
 void PrintError(const QString &message)
 {
-    std::fputs((QStringLiteral("tranchel\u00A0: ") + message + u'\n').toUtf8().constData(), stderr);
+    const QString line = QCoreApplication::translate("CommandLine", "tranchel\u00a0: %1").arg(message);
+    std::fputs((line + u'\n').toUtf8().constData(), stderr);
 }
 
 void PrintOutput(const QString &text)

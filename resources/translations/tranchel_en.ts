@@ -26,6 +26,10 @@
         <source>Mémoire insuffisante pour cette image.</source>
         <translation>Not enough memory for this picture.</translation>
     </message>
+    <message>
+        <source>«&#xa0;%1&#xa0;» n&apos;est pas une portion&#xa0;: mariage, fete, genereuse ou longueur x largeur (5x2.5, 50mmx25mm).</source>
+        <translation>“%1” is not a portion: wedding, party, generous (or mariage, fete, genereuse) or length x width (5x2.5, 50mmx25mm).</translation>
+    </message>
 </context>
 <context>
     <name>CliProject</name>
@@ -68,10 +72,6 @@ drawing area, .pdf, .svg, .dxf for the true-size template.</translation>
         <translation>PROJECT</translation>
     </message>
     <message>
-        <source>Projet dont l&apos;export reprend les valeurs.</source>
-        <translation>Project whose values the export takes.</translation>
-    </message>
-    <message>
         <source>Nombre de parts, de 1 à 1000.</source>
         <translation>Number of slices, from 1 to 1000.</translation>
     </message>
@@ -104,10 +104,6 @@ is in cm; the project&apos;s by default, otherwise 24 cm).</translation>
         <translation>[PROJECT]</translation>
     </message>
     <message>
-        <source>L&apos;option --%1 ne s&apos;emploie qu&apos;avec --export.</source>
-        <translation>The option --%1 is only used with --export.</translation>
-    </message>
-    <message>
         <source>Un seul projet à la fois&#xa0;: %1 est en trop.</source>
         <translation>One project at a time: %1 is one too many.</translation>
     </message>
@@ -118,10 +114,6 @@ is in cm; the project&apos;s by default, otherwise 24 cm).</translation>
     <message>
         <source>Format inconnu pour %1&#xa0;; les extensions possibles sont %2.</source>
         <translation>Unknown format for %1; the possible extensions are %2.</translation>
-    </message>
-    <message>
-        <source>%1 est en trop&#xa0;: le projet d&apos;un export se donne par --project.</source>
-        <translation>%1 is one too many: an export&apos;s project is given by --project.</translation>
     </message>
     <message>
         <source>Utilisation&#xa0;: tranchel [options] [PROJET]
@@ -148,6 +140,74 @@ Options:
 Exit status: 0 success, 1 file not written or value refused,
 2 usage error.
 </translation>
+    </message>
+    <message>
+        <source>Affiche le plan de découpe que propose le planificateur de
+portions pour --diameter et --portion, un anneau par ligne,
+et quitte, sans fenêtre ni écran.</source>
+        <translation>Prints the cutting plan the servings planner proposes
+for --diameter and --portion, one ring per line,
+and quits, without a window or a screen.</translation>
+    </message>
+    <message>
+        <source>Projet dont l&apos;export ou le plan reprend les valeurs.</source>
+        <translation>Project whose values the export or the plan takes.</translation>
+    </message>
+    <message>
+        <source>DISPOSITION</source>
+        <translation>LAYOUT</translation>
+    </message>
+    <message>
+        <source>Découpe d&apos;un export .pdf, .svg, .dxf : parts (parts égales,
+par défaut) ou anneaux (anneaux de la portion --portion).</source>
+        <translation>Layout of a .pdf, .svg, .dxf export: parts (equal slices,
+the default) or anneaux (rings of the --portion portion).</translation>
+    </message>
+    <message>
+        <source>PORTION</source>
+        <translation>PORTION</translation>
+    </message>
+    <message>
+        <source>Portion : mariage (2,5 × 5 cm), fete (4 × 5 cm), genereuse
+(5 × 7,5 cm) ou LxW, longueur vers le centre puis largeur
+au bord (5x2.5, 50mmx25mm) ; celle du projet par défaut,
+sinon mariage.</source>
+        <translation>Portion: wedding (2.5 × 5 cm), party (4 × 5 cm), generous
+(5 × 7.5 cm) or LxW, length towards the centre then width
+at the rim (5x2.5, 50mmx25mm); by default the project&apos;s,
+otherwise wedding.</translation>
+    </message>
+    <message>
+        <source>L&apos;option --%1 ne s&apos;emploie qu&apos;avec %2.</source>
+        <translation>The option --%1 is only used with %2.</translation>
+    </message>
+    <message>
+        <source> ou </source>
+        <translation> or </translation>
+    </message>
+    <message>
+        <source>--export et --plan ne s&apos;emploient pas ensemble.</source>
+        <translation>--export and --plan cannot be used together.</translation>
+    </message>
+    <message>
+        <source>%1 est en trop&#xa0;: le projet d&apos;un %2 se donne par --project.</source>
+        <translation>%1 is one argument too many: the project of a %2 is given with --project.</translation>
+    </message>
+    <message>
+        <source>--plan demande le diamètre du gâteau (--diameter).</source>
+        <translation>--plan needs the cake&apos;s diameter (--diameter).</translation>
+    </message>
+    <message>
+        <source>--layout ne s&apos;emploie qu&apos;avec un export .pdf, .svg ou .dxf.</source>
+        <translation>--layout is only used with a .pdf, .svg or .dxf export.</translation>
+    </message>
+    <message>
+        <source>Disposition inconnue&#xa0;: %1&#xa0;; les dispositions possibles sont %2.</source>
+        <translation>Unknown layout: %1; the possible layouts are %2.</translation>
+    </message>
+    <message>
+        <source>--portion ne s&apos;emploie à l&apos;export qu&apos;avec --layout anneaux.</source>
+        <translation>--portion is only used in an export with --layout anneaux.</translation>
     </message>
     <message>
         <source>tranchel&#xa0;: %1</source>
