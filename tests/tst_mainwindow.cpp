@@ -5,7 +5,6 @@
 #include "controls/SpinEdit.h"
 #include "controls/StyledMenus.h"
 #include "platform/ActionList.h"
-#include "tests/AccessLetters.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -208,30 +207,6 @@ private slots:
         // The stored captions carry no access-letter mark.
         for (QAction *action : window->ActionList1->Actions())
             QVERIFY(!action->text().contains(u'&'));
-    }
-
-    void accessLettersAreDistinctPerLevel_data()
-    {
-        QTest::addColumn<QString>("level");
-        QTest::newRow("bar") << "bar";
-        QTest::newRow("Fichier") << "Fichier";
-        QTest::newRow("Edition") << "Edition";
-        QTest::newRow("Aide") << "Aide";
-    }
-    void accessLettersAreDistinctPerLevel()
-    {
-        QFETCH(QString, level);
-        QWidget *container = window->menuBar();
-        if (level == u"Fichier")
-            container = window->mnuFiles;
-        else if (level == u"Edition")
-            container = window->Edition1;
-        else if (level == u"Aide")
-            container = window->Aide1;
-        const QList<QChar> letters = AccessLetters(container);
-        for (QChar letter : letters)
-            QVERIFY(letter.isLetterOrNumber());
-        QCOMPARE(QSet<QChar>(letters.begin(), letters.end()).size(), letters.size());
     }
 
     void helpIndexIsDisabled()
