@@ -89,8 +89,8 @@ void TTemplateDialog::BuildControls()
     FServings->setWordWrap(true);
 
     auto *left = new QVBoxLayout;
+    AddLayoutRows(form);
     left->addLayout(form);
-    left->addLayout(BuildLayoutRows());
     left->addWidget(BuildPlanner());
     left->addWidget(FServings);
     left->addWidget(FMessage);
@@ -156,9 +156,10 @@ QLayout *TTemplateDialog::WithUnit(QLineEdit *field)
     return row;
 }
 
-// The layout's rows: wedges or rings, the ring and portion widths in the
-// plan's unit, the stagger.
-QLayout *TTemplateDialog::BuildLayoutRows()
+// The layout's rows, below the template's in the same form so that their
+// labels share one column: wedges or rings, the ring and portion widths in
+// the plan's unit, the stagger.
+void TTemplateDialog::AddLayoutRows(QFormLayout *form)
 {
     FLayout = new QComboBox(this);
     FLayout->setObjectName(QStringLiteral("layout"));
@@ -171,7 +172,6 @@ QLayout *TTemplateDialog::BuildLayoutRows()
     FStagger = new QCheckBox(tr("Décaler les coupes d'un anneau à l'autre"), this);
     FStagger->setObjectName(QStringLiteral("stagger"));
 
-    auto *form = new QFormLayout;
     form->addRow(tr("Dé&coupe\u00a0:"), FLayout);
     for (auto [text, field] : {std::pair{tr("Largeur d'&anneau\u00a0:"), FRingWidth},
                                std::pair{tr("&Largeur de part\u00a0:"), FPortionWidth}}) {
@@ -197,7 +197,6 @@ QLayout *TTemplateDialog::BuildLayoutRows()
             Refresh();
         });
     });
-    return form;
 }
 
 // The servings planner: a portion size, its proposal and "Appliquer".

@@ -9,6 +9,7 @@
 
 class QCheckBox;
 class QComboBox;
+class QFormLayout;
 class QDoubleSpinBox;
 class QLabel;
 class QLayout;
@@ -49,7 +50,7 @@ signals:
 private:
     void BuildControls();
     QLayout *WithUnit(QLineEdit *field);
-    QLayout *BuildLayoutRows();
+    void AddLayoutRows(QFormLayout *form);
     QWidget *BuildPlanner();
     void ShowSettings();
     std::optional<double> TypedLength(const QLineEdit *field);
