@@ -44,12 +44,6 @@ void TTemplatePreview::paintEvent(QPaintEvent *)
         mmToPixels.scale(scale, scale);
         mmToPixels.translate(-bounds.center().x(), -bounds.center().y());
         // Strokes thinner than a pixel would fade away on the screen.
-        TVectorDrawing shown = FDrawing;
-        const double minWidth = 1 / scale;
-        for (TDrawingCircle &c : shown.Circles)
-            c.LineWidth = std::max(c.LineWidth, minWidth);
-        for (TDrawingLine &l : shown.Lines)
-            l.LineWidth = std::max(l.LineWidth, minWidth);
-        PaintDrawing(painter, shown, mmToPixels);
+        PaintDrawing(painter, FDrawing, mmToPixels, 1 / scale);
     });
 }

@@ -2,6 +2,7 @@
 
 #include <QFontMetricsF>
 #include <QPainter>
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -40,8 +41,10 @@ void PaintText(QPainter &painter, const TDrawingText &text, double scale)
 
 } // namespace
 
-void PaintDrawing(QPainter &painter, const TVectorDrawing &drawing, const QTransform &mmToDevice)
+void PaintDrawing(QPainter &painter, const TVectorDrawing &drawing, const QTransform &mmToDevice,
+                  double minLineWidth)
 {
+    const auto pen = [minLineWidth](double width) { return Pen(std::max(width, minLineWidth)); };
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
@@ -49,14 +52,14 @@ void PaintDrawing(QPainter &painter, const TVectorDrawing &drawing, const QTrans
     const double scale = std::sqrt(std::fabs(painter.worldTransform().determinant()));
     painter.setBrush(Qt::NoBrush);
     for (const TDrawingCircle &c : drawing.Circles) {
-        painter.setPen(Pen(c.LineWidth));
+        painter.setPen(pen(c.LineWidth));
         painter.drawEllipse(c.Centre, c.Radius, c.Radius);
     }
     double width = -1;
     for (const TDrawingLine &l : drawing.Lines) {
         if (l.LineWidth != width) {
             width = l.LineWidth;
-            painter.setPen(Pen(width));
+            painter.setPen(pen(width));
         }
         painter.drawLine(QLineF(l.From, l.To));
     }
@@ -64,7 +67,7 @@ void PaintDrawing(QPainter &painter, const TVectorDrawing &drawing, const QTrans
         if (r.Filled) {
             painter.fillRect(r.Rect, Qt::black);
         } else {
-            painter.setPen(Pen(r.LineWidth));
+            painter.setPen(pen(r.LineWidth));
             painter.drawRect(r.Rect);
         }
     }
