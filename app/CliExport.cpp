@@ -5,6 +5,7 @@
 
 #include "app/CliProject.h"
 #include "app/CommandLine.h"
+#include "app/PageTexts.h"
 #include "app/PieCharts.h"
 #include "app/Project.h"
 #include "chart/ChartEngine.h"
@@ -190,7 +191,7 @@ void WriteExport(const QString &fileName, TExportFormat format, const TExportVal
     if (IsTemplateFormat(format)) {
         const TCuttingPlan plan(values.Template.Plan, values.Parts, values.StartAngle);
         if (format == TExportFormat::Pdf)
-            ExportPlanPdf(plan, values.Template.Page, fileName);
+            ExportPlanPdf(ComposedPages(plan, values.Template.Page), PdfTitle(), fileName);
         else if (format == TExportFormat::Svg)
             ExportPlanSvg(plan, fileName);
         else

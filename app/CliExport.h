@@ -49,7 +49,8 @@ TExportValues ExportValues(const TCommandLine &line);
 
 // Writes the picture whole or not at all: the drawing area as the window
 // draws it (BMP, PNG, WMF, EMF) or the true-size template (PDF, SVG, DXF).
-// Throws Exception with the writer's French message.
+// Throws Exception with the writer's French message, or for a PDF with the
+// reason its paper refuses the template.
 void WriteExport(const QString &fileName, TExportFormat format, const TExportValues &values);
 
 // The whole --export command: values, picture, and on failure the French

@@ -1,6 +1,7 @@
 #include "app/TemplateDialog.h"
 
 #include "app/ExportNames.h"
+#include "app/PageTexts.h"
 #include "app/TemplatePreview.h"
 #include "plan/PlanExport.h"
 #include "plan/PlanPrint.h"
@@ -34,6 +35,13 @@ constexpr std::array Papers{
     TPaperChoice{QT_TRANSLATE_NOOP("TTemplateDialog", "A3"), QPageSize::A3},
     TPaperChoice{QT_TRANSLATE_NOOP("TTemplateDialog", "A5"), QPageSize::A5},
     TPaperChoice{QT_TRANSLATE_NOOP("TTemplateDialog", "Lettre US"), QPageSize::Letter}};
+
+// Prints the plan on the printer's paper, or refuses it with the reason
+// before anything is painted.
+void PrintOn(QPrinter &printer, const TCuttingPlan &plan, const TPageOptions &options)
+{
+    PrintComposition(ComposedPages(plan, PageOptionsOf(printer, options)), printer);
+}
 
 } // namespace
 
@@ -115,9 +123,10 @@ void TTemplateDialog::BuildControls()
         b->setAutoDefault(false);
         connect(b, &QPushButton::clicked, this, [=, this] { Guarded([&] { Export(filter, ext, write); }); });
     };
-    exporter(
-        tr("Exporter PDF..."), tr("Document PDF (*.pdf)|*.pdf"), QStringLiteral("pdf"),
-        [](const TTemplateDialog &d, const QString &f) { ExportPlanPdf(d.Plan(), d.FSettings.Page, f); });
+    exporter(tr("Exporter PDF..."), tr("Document PDF (*.pdf)|*.pdf"), QStringLiteral("pdf"),
+             [](const TTemplateDialog &d, const QString &f) {
+                 ExportPlanPdf(ComposedPages(d.Plan(), d.FSettings.Page), PdfTitle(), f);
+             });
     exporter(tr("Exporter SVG..."), tr("Dessin SVG (*.svg)|*.svg"), QStringLiteral("svg"),
              [](const TTemplateDialog &d, const QString &f) { ExportPlanSvg(d.Plan(), f); });
     exporter(tr("Exporter DXF..."), tr("Dessin DXF (*.dxf)|*.dxf"), QStringLiteral("dxf"),
@@ -290,8 +299,11 @@ void TTemplateDialog::ShowSettings()
     FNumbers->setChecked(p.Numbers);
     FCentreMark->setChecked(p.CentreMark);
     FCentreCircle->setValue(p.CentreCircle);
-    const int paper = FPaper->findData(int(FSettings.Page.PageSize.id()));
-    FPaper->setCurrentIndex(paper >= 0 ? paper : 0);
+    // A paper of the project's that the list lacks joins it under its name.
+    const int id = int(FSettings.Page.PageSize.id());
+    if (FPaper->findData(id) < 0)
+        FPaper->addItem(FSettings.Page.PageSize.name(), id);
+    FPaper->setCurrentIndex(FPaper->findData(id));
     FStrip->setChecked(FSettings.Page.CircumferenceStrip);
     const bool rings = p.Layout == TPlanLayout::Rings;
     FLayout->setCurrentIndex(FLayout->findData(int(p.Layout)));
@@ -421,7 +433,7 @@ void TTemplateDialog::Refresh()
                             ? tr("Proposition\u00a0: %1 parts égales")
                             : tr("Proposition\u00a0: %1 parts en anneaux"))
                            .arg(proposed.Parts()));
-    const TComposition composition = ComposePages(plan, FSettings.Page);
+    const TComposition composition = ComposePages(plan, FSettings.Page, PageTexts(plan));
     const int pages = int(composition.Pages.size());
     QStringList lines;
     if (!FEntryNote.isEmpty())
@@ -433,17 +445,21 @@ void TTemplateDialog::Refresh()
                                                      : tr("%1 parts depuis %2°, %3 pages %4 paysage."))
                                          : (portrait ? tr("%1 parts depuis %2°, %3 page %4 portrait.")
                                                      : tr("%1 parts depuis %2°, %3 page %4 paysage."));
-    lines << pageFormat.arg(plan.Parts())
-                 .arg(plan.StartAngle())
-                 .arg(pages)
-                 .arg(composition.Layout.pageSize().name());
+    if (composition.Refusal)
+        lines << PageRefusalText(*composition.Refusal);
+    else
+        lines << pageFormat.arg(plan.Parts())
+                     .arg(plan.StartAngle())
+                     .arg(pages)
+                     .arg(composition.Layout.pageSize().name());
     FMessage->setText(lines.join(QLatin1Char('\n')));
 }
 
 // The printer starts on the chosen paper; the print dialog may change it.
+// Throws Exception with the reason when the chosen paper refuses the plan.
 void TTemplateDialog::PreparePrinter(QPrinter &printer) const
 {
-    printer.setPageLayout(ComposePages(Plan(), FSettings.Page).Layout);
+    printer.setPageLayout(ComposedPages(Plan(), FSettings.Page).Layout);
 }
 
 void TTemplateDialog::PrintPreview()
@@ -451,9 +467,8 @@ void TTemplateDialog::PrintPreview()
     QPrinter printer(QPrinter::HighResolution);
     PreparePrinter(printer);
     QPrintPreviewDialog preview(&printer, this);
-    connect(&preview, &QPrintPreviewDialog::paintRequested, this, [this](QPrinter *p) {
-        Guarded([&] { PrintPlan(Plan(), PageOptionsOf(*p, FSettings.Page), *p); });
-    });
+    connect(&preview, &QPrintPreviewDialog::paintRequested, this,
+            [this](QPrinter *p) { Guarded([&] { PrintOn(*p, Plan(), FSettings.Page); }); });
     preview.exec();
 }
 
@@ -463,7 +478,7 @@ void TTemplateDialog::Print()
     PreparePrinter(printer);
     QPrintDialog dialog(&printer, this);
     if (dialog.exec() == QDialog::Accepted)
-        PrintPlan(Plan(), PageOptionsOf(printer, FSettings.Page), printer);
+        PrintOn(printer, Plan(), FSettings.Page);
 }
 
 void TTemplateDialog::Export(const QString &filter, const QString &ext,

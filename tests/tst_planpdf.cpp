@@ -1,4 +1,4 @@
-#include "plan/PageComposer.h"
+#include "app/PageTexts.h"
 #include "plan/PlanExport.h"
 #include "platform/Exceptions.h"
 #include "tests/PlanOracles.h"
@@ -39,7 +39,7 @@ struct TPdfFile {
     QString Path;
     TPdfFile(const TCuttingPlan &plan, const TPageOptions &options) : Path(Dir.filePath("plan.pdf"))
     {
-        ExportPlanPdf(plan, options, Path);
+        ExportPlanPdf(ComposedPages(plan, options), PdfTitle(), Path);
     }
     QString Info() const { return QString::fromUtf8(planoracle::Output("pdfinfo", {Path}).value_or("")); }
     QString Text(int page) const
@@ -82,7 +82,7 @@ private slots:
         QFETCH(QString, size);
         const TCuttingPlan plan = Plan(diameter, 7, TLengthUnit(unit));
         const TPageOptions options = Paper(QPageSize::PageSizeId(paper));
-        const TComposition composition = ComposePages(plan, options);
+        const TComposition composition = ComposedPages(plan, options);
         QCOMPARE(int(composition.Pages.size()), 1);
         const TPdfFile pdf(plan, options);
         const QString info = pdf.Info();
@@ -117,7 +117,7 @@ private slots:
     {
         const TCuttingPlan plan = Plan(300, 7);
         const TPageOptions options = Paper(QPageSize::A4);
-        const TComposition composition = ComposePages(plan, options);
+        const TComposition composition = ComposedPages(plan, options);
         QCOMPARE(composition.Rows, 2);
         QCOMPARE(composition.Columns, 2);
         QCOMPARE(composition.Layout.orientation(), QPageLayout::Portrait);
@@ -128,7 +128,8 @@ private slots:
         // on at least one tile, those in the overlaps on two or four.
         std::vector<int> seen(360);
         for (int i = 0; i < 4; ++i) {
-            QVERIFY(pdf.Text(i + 1).contains(TileLabel(i + 1, 4, i / 2 + 1, i % 2 + 1)));
+            QVERIFY(pdf.Text(i + 1).contains(
+                QString("Page %1/4 — ligne %2, colonne %3").arg(i + 1).arg(i / 2 + 1).arg(i % 2 + 1)));
             const QImage page = pdf.Page(i + 1);
             QVERIFY(!page.isNull());
             const TPlacedDrawing &tile = composition.Pages[size_t(i)].Placed[0];
@@ -154,7 +155,7 @@ private slots:
     {
         const TCuttingPlan plan = Plan(150, 7);
         const TPageOptions options = Paper(QPageSize::A4, true);
-        const TComposition composition = ComposePages(plan, options);
+        const TComposition composition = ComposedPages(plan, options);
         QCOMPARE(int(composition.Pages.size()), 2);
         const TPdfFile pdf(plan, options);
         QVERIFY(pdf.Info().contains("Pages:           2\n"));
@@ -183,7 +184,7 @@ private slots:
         settings.PortionWidth = 25;
         const TCuttingPlan plan(settings, 8, 0);
         const TPageOptions options = Paper(QPageSize::A4);
-        const TComposition composition = ComposePages(plan, options);
+        const TComposition composition = ComposedPages(plan, options);
         const TPdfFile pdf(plan, options);
         QVERIFY(pdf.Text(1).contains("100 parts en anneaux"));
         std::vector<double> radii;
@@ -229,7 +230,7 @@ private slots:
         const QString path = folder.FilePath("plan.pdf");
         QString message;
         try {
-            ExportPlanPdf(Plan(240, 8), {}, path);
+            ExportPlanPdf(ComposedPages(Plan(240, 8), {}), PdfTitle(), path);
         } catch (const Exception &e) {
             message = e.Message();
         }

@@ -1,12 +1,15 @@
 #include "app/TemplateDialog.h"
 #include "app/TemplatePreview.h"
+#include "tests/ModalDriver.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -31,6 +34,14 @@ void Type(TTemplateDialog &dialog, const char *name, const QString &text)
     QVERIFY(field);
     field->setText(text);
     emit field->editingFinished();
+}
+
+QPushButton *Button(TTemplateDialog &dialog, const QString &text)
+{
+    for (QPushButton *b : dialog.findChildren<QPushButton *>())
+        if (b->text() == text)
+            return b;
+    return nullptr;
 }
 
 void Choose(TTemplateDialog &dialog, const char *combo, int data)
@@ -273,6 +284,63 @@ private slots:
         settings.Portion = TPortionPreset(42);
         dialog.SetSettings(settings);
         QCOMPARE(dialog.Settings().Portion, TPortionPreset::Wedding);
+    }
+
+    // A project's paper that refuses the template joins the list of papers
+    // and the message says why; the print preview, printing and the PDF
+    // export show the reason in the error box, open no print dialog and
+    // write no file.
+    void refusedPaper_data()
+    {
+        QTest::addColumn<int>("paper");
+        QTest::addColumn<double>("diameter");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("A8, too small") << int(QPageSize::A8) << 240.0 << "A8"
+                                       << "Ce papier (52 × 74 mm) est trop petit pour le gabarit et sa règle "
+                                          "de 10 cm\u00A0: il en faut un "
+                                          "d'au moins 132 × 75 mm, dans un sens ou dans l'autre.";
+        QTest::newRow("2 m on A6, too many pages")
+            << int(QPageSize::A6) << 2000.0 << "A6"
+            << "Le gabarit demanderait 580 pages sur ce papier\u00A0: choisissez un papier plus grand.";
+    }
+    void refusedPaper()
+    {
+        QFETCH(int, paper);
+        QFETCH(double, diameter);
+        QFETCH(QString, shown);
+        QFETCH(QString, reason);
+        TTemplateSettings settings;
+        settings.Page.PageSize = QPageSize(QPageSize::PageSizeId(paper));
+        settings.Plan.Diameter = diameter;
+        TTemplateDialog dialog;
+        dialog.SetSettings(settings);
+        QCOMPARE(dialog.findChild<QComboBox *>("paper")->currentText(), shown);
+        QCOMPARE(dialog.Message(), reason);
+
+        const QTemporaryDir dir;
+        const QString pdf = dir.filePath("gabarit.pdf");
+        const auto errorBox = [](QString *text) {
+            return [text](QWidget *modal) {
+                auto *box = qobject_cast<QMessageBox *>(modal);
+                QVERIFY(box);
+                *text = box->text();
+                box->accept();
+            };
+        };
+        for (const QString button : {"Aperçu...", "Imprimer...", "Exporter PDF..."}) {
+            QString told;
+            if (button == "Exporter PDF...")
+                OnNextModal([&](QWidget *modal) {
+                    OnNextModal(errorBox(&told));
+                    ChooseFile(modal, pdf);
+                });
+            else
+                OnNextModal(errorBox(&told));
+            Button(dialog, button)->click();
+            QCOMPARE(told, reason);
+        }
+        QVERIFY(!QFile::exists(pdf));
     }
 
     // The dialog on a 40 cm cake in rings of wedding portions, as a person
