@@ -1,11 +1,13 @@
 // Reads any bytes as a project file and its first line as a typed length and
 // portion, and checks what the project reader promises of every file: the
 // template settings it gives are already within their ranges (reading them
-// again through Clamped changes nothing), the plan they describe can be drawn,
-// and a length or portion it accepts is a finite number of mm (its callers
-// clamp it to their own range).
+// again through Clamped changes nothing), the plan they describe can be drawn
+// and laid out on the project's paper (pages, at most MaxPages, or a
+// refusal and none), and a length or portion it accepts is a finite number
+// of mm (its callers clamp it to their own range).
 // Needs no application object and no display.
 
+#include "app/PageTexts.h"
 #include "app/ProjectTemplate.h"
 #include "plan/CuttingPlan.h"
 #include "plan/ServingsPlanner.h"
@@ -44,6 +46,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         settings.Plan, ini.ReadInteger(QStringLiteral("CircleValues"), QStringLiteral("PartsCount"), 10),
         ini.ReadInteger(QStringLiteral("CircleValues"), QStringLiteral("RotationAngle"), 0));
     (void)plan.Drawing();
+    const TComposition composition = ComposePages(plan, settings.Page, PageTexts(plan));
+    check(composition.Refusal ? composition.Pages.empty()
+                              : !composition.Pages.empty() && composition.Pages.size() <= size_t(MaxPages));
 
     const qsizetype firstEnd = bytes.indexOf('\n');
     const QString typed =
