@@ -88,10 +88,14 @@ public:
                edge(-d.y(), l.From.y() - box.top()) && edge(d.y(), box.bottom() - l.From.y());
     }
 
+    // A stroked rectangle shows nothing inside its hole.
     bool Shows(const TDrawingRect &r) const
     {
+        if (!FWindow)
+            return true;
         const double half = r.Filled ? 0 : Half(r.LineWidth);
-        return !FWindow || FWindow->intersects(r.Rect.adjusted(-half, -half, half, half));
+        return FWindow->intersects(r.Rect.adjusted(-half, -half, half, half)) &&
+               (r.Filled || !r.Rect.adjusted(half, half, -half, -half).contains(*FWindow));
     }
 
     // A text's box from its characters: none of the faces we print with has
