@@ -145,6 +145,13 @@ double MapCell(const TLayoutTry &t)
     return std::min({3.0, (HeaderHeight - 3) / t.Rows, MapWidth / t.Columns});
 }
 
+// The top-left corner of the tile map's cell (0, 0): the map ends at the
+// header's right end, its strokes inside the area.
+QPointF MapOrigin(const TLayoutTry &t)
+{
+    return t.Area.topRight() + QPointF(-ThinWidth / 2 - t.Columns * MapCell(t), ThinWidth / 2);
+}
+
 // The tile map at the header's right end, in page mm, one for all tiles:
 // the outline of every printed tile, drawn as one rectangle per run of
 // printed tiles in a row and one line per run of printed pairs across a
@@ -153,9 +160,9 @@ std::shared_ptr<TVectorDrawing> TileMap(const TLayoutTry &t)
 {
     auto map = std::make_shared<TVectorDrawing>();
     const double cell = MapCell(t);
-    const QPointF origin(t.Area.right() - t.Columns * cell, t.Area.top());
-    map->Bounds = QRectF(origin, QSizeF(t.Columns * cell, t.Rows * cell))
-                      .adjusted(-ThinWidth, -ThinWidth, ThinWidth, ThinWidth);
+    const QPointF origin = MapOrigin(t);
+    const double half = ThinWidth / 2;
+    map->Bounds = QRectF(origin, QSizeF(t.Columns * cell, t.Rows * cell)).adjusted(-half, -half, half, half);
     const auto runs = [](int count, auto printed, auto add) {
         for (int i = 0; i < count;) {
             if (!printed(i)) {
@@ -290,7 +297,7 @@ TComposition ComposePages(const TCuttingPlan &plan, const TPageOptions &options,
         const auto tiled = TiledTemplate(drawing, t);
         const auto map = TileMap(t);
         const double cell = MapCell(t);
-        const QPointF mapOrigin(t.Area.right() - t.Columns * cell, t.Area.top());
+        const QPointF mapOrigin = MapOrigin(t);
         for (int r = 0; r < t.Rows; ++r)
             for (int c = 0; c < t.Columns; ++c) {
                 if (!t.IsPrinted(r, c))
