@@ -221,6 +221,43 @@ private slots:
         QFAIL("no tile holds the centre and a whole radius");
     }
 
+    // A 1 m ring plan with its numbers and strip on A4: a grid of 5 x 6
+    // tiles whose four corners the cake reaches by less than an overlap,
+    // so 26 tile pages and 2 of strip. poppler reads as many pages,
+    // numbered from the first tile printed (row 1, column 2), and draws ink
+    // inside the template's window of every tile page.
+    void largeCakeOnTiles()
+    {
+        TPlanSettings settings;
+        settings.Diameter = 1000;
+        settings.Layout = TPlanLayout::Rings;
+        settings.Numbers = true;
+        const TCuttingPlan plan(settings, 8, 0);
+        const TPageOptions options = Paper(QPageSize::A4, true);
+        const TComposition composition = ComposedPages(plan, options);
+        QCOMPARE(composition.Rows, 5);
+        QCOMPARE(composition.Columns, 6);
+        QCOMPARE(composition.TemplatePages, 26);
+        const TPdfFile pdf(plan, options);
+        QVERIFY2(pdf.Info().contains("Pages:           28\n"), qPrintable(pdf.Info()));
+        QVERIFY(pdf.Text(1).contains("Page 1/28 — ligne 1, colonne 2 — Gabarit de 100 cm"));
+        QVERIFY(pdf.Text(26).contains("Page 26/28 — ligne 5, colonne 5 — Gabarit de 100 cm"));
+        // Pages drawn at 2 pixels per mm.
+        const QString png = pdf.Dir.filePath("small");
+        for (int i = 0; i < composition.TemplatePages; ++i) {
+            const QString page = QString::number(i + 1);
+            QVERIFY(planoracle::Output(
+                "pdftoppm", {"-r", "50.8", "-png", "-f", page, "-l", page, "-singlefile", pdf.Path, png}));
+            const QImage image(png + ".png");
+            const QRectF window = composition.Pages[size_t(i)].Placed.front().Clip.adjusted(1, 1, -1, -1);
+            int ink = 0;
+            for (int y = int(window.top() * 2); y < int(window.bottom() * 2); ++y)
+                for (int x = int(window.left() * 2); x < int(window.right() * 2); ++x)
+                    ink += planoracle::Ink(image, x, y) ? 1 : 0;
+            QVERIFY2(ink >= 20, qPrintable(QString("page %1: %2 pixels of ink").arg(page).arg(ink)));
+        }
+    }
+
     void readOnlyFolder()
     {
         if (geteuid() == 0)
