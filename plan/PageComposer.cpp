@@ -173,7 +173,7 @@ QString TileLabel(int page, int pages, int row, int column)
         .arg(column);
 }
 
-TComposition ComposePages(const TCuttingPlan &plan, const TPageOptions &options)
+TComposition ComposePages(const TCuttingPlan &plan, const TPageOptions &options, const QStringList &notes)
 {
     TPageOptions o = options;
     const QSizeF paper = o.PageSize.size(QPageSize::Millimeter);
@@ -204,10 +204,6 @@ TComposition ComposePages(const TCuttingPlan &plan, const TPageOptions &options)
     const TVectorDrawing drawing = plan.Drawing();
     const QRectF bounds = drawing.Bounds;
     const QString title = PlanTitle(plan);
-    QStringList notes;
-    for (const QString &note : {plan.NumbersWithheldReason(), plan.AreaNote()})
-        if (!note.isEmpty())
-            notes << note;
     if (result.TemplatePages == 1) {
         TPageDrawing &page = newPage(
             pages > 1 ? QCoreApplication::translate("PageComposer", "Page 1/%1 — %2").arg(pages).arg(title)

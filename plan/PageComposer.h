@@ -3,21 +3,11 @@
 #include "plan/CuttingPlan.h"
 #include "render/VectorDrawing.h"
 
+#include <QStringList>
+
 #include <QPageLayout>
 #include <QPageSize>
 #include <vector>
-
-// How a plan is laid out on paper for print, print preview and PDF.
-struct TPageOptions {
-    QPageSize PageSize = QPageSize(QPageSize::A4);
-    // Margins on all four sides, mm.
-    double Margin = 10;
-    // A strip of the cake's circumference with a mark at every cut, on pages
-    // of its own after the template's.
-    bool CircumferenceStrip = false;
-
-    friend bool operator==(const TPageOptions &, const TPageOptions &) = default;
-};
 
 // Sizes of the pages' furniture, mm.
 inline constexpr double TileOverlap = 10;
@@ -44,7 +34,9 @@ struct TComposition {
     QRectF CalibrationBar;
 };
 
-TComposition ComposePages(const TCuttingPlan &plan, const TPageOptions &options);
+// notes: what the plan tells of itself, one line each on the first page.
+TComposition ComposePages(const TCuttingPlan &plan, const TPageOptions &options,
+                          const QStringList &notes = {});
 
 // The label of a template tile, "Page 2/4 — ligne 1, colonne 2" (rows and
 // columns counted from 1).

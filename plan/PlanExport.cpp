@@ -31,9 +31,9 @@ void PaintComposition(QPagedPaintDevice &device, const TComposition &composition
     }
 }
 
-QByteArray PlanPdf(const TCuttingPlan &plan, const TPageOptions &options)
+QByteArray PlanPdf(const TCuttingPlan &plan, const TPageOptions &options, const QStringList &notes)
 {
-    const TComposition composition = ComposePages(plan, options);
+    const TComposition composition = ComposePages(plan, options, notes);
     QByteArray bytes;
     {
         QBuffer buffer(&bytes);
@@ -47,9 +47,10 @@ QByteArray PlanPdf(const TCuttingPlan &plan, const TPageOptions &options)
     return bytes;
 }
 
-void ExportPlanPdf(const TCuttingPlan &plan, const TPageOptions &options, const QString &fileName)
+void ExportPlanPdf(const TCuttingPlan &plan, const TPageOptions &options, const QString &fileName,
+                   const QStringList &notes)
 {
-    WriteWholeFile(fileName, PlanPdf(plan, options));
+    WriteWholeFile(fileName, PlanPdf(plan, options, notes));
 }
 
 void ExportPlanSvg(const TCuttingPlan &plan, const QString &fileName)

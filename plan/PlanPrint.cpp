@@ -11,9 +11,10 @@ TPageOptions PageOptionsOf(const QPrinter &printer, const TPageOptions &options)
     return o;
 }
 
-void PrintPlan(const TCuttingPlan &plan, const TPageOptions &options, QPrinter &printer)
+void PrintPlan(const TCuttingPlan &plan, const TPageOptions &options, QPrinter &printer,
+               const QStringList &notes)
 {
-    const TComposition composition = ComposePages(plan, options);
+    const TComposition composition = ComposePages(plan, options, notes);
     printer.setFullPage(false);
     printer.setPageLayout(composition.Layout);
     PaintComposition(printer, composition);

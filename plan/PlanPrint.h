@@ -13,4 +13,5 @@ TPageOptions PageOptionsOf(const QPrinter &printer, const TPageOptions &options)
 // sets the composition's whole page layout (paper, orientation, margins)
 // and its full-page mode off, then paints every page at true size. The
 // printer should be in QPrinter::HighResolution mode.
-void PrintPlan(const TCuttingPlan &plan, const TPageOptions &options, QPrinter &printer);
+void PrintPlan(const TCuttingPlan &plan, const TPageOptions &options, QPrinter &printer,
+               const QStringList &notes = {});

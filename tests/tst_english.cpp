@@ -1,5 +1,6 @@
 #include "app/AboutWindow.h"
 #include "app/MainWindow.h"
+#include "app/PlanTexts.h"
 #include "app/Project.h"
 #include "app/TemplateDialog.h"
 #include "app/Translations.h"
