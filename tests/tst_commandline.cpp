@@ -602,6 +602,16 @@ private slots:
                     : "tranchel~: L'export remplacerait le projet «~%p~» qu'il lit~: choisissez un autre nom "
                       "de fichier.");
             row("the project through a link", {"--project", "%p", "--export", "%l"}, 1, "");
+            const QString tooLong = "%d/" + QString(300, 'n') + ".svg";
+            row("a name too long", {"--export", tooLong}, 1,
+                english ? "tranchel: Cannot create the file \"" + tooLong + "\". Name too long."
+                        : "tranchel~: Impossible de créer le fichier \"" + tooLong + "\". Nom trop long.");
+            row("a loop of links", {"--export", "%d/boucle/t.svg"}, 1,
+                english ? "tranchel: Cannot create the file \"%d/boucle/t.svg\". Too many symbolic links (a "
+                          "loop of "
+                          "links)."
+                        : "tranchel~: Impossible de créer le fichier \"%d/boucle/t.svg\". Trop de liens "
+                          "symboliques (une boucle de liens).");
         }
     }
     void guards()
@@ -616,14 +626,16 @@ private slots:
         const QByteArray saved = "[CircleValues]\nPartsCount=12\n";
         WriteFileBytes(project, saved);
         QVERIFY(QFile::link(project, link));
+        QVERIFY(QFile::link(dir.filePath("boucle"), dir.filePath("boucle")));
         args.replaceInStrings("%d", dir.path()).replaceInStrings("%p", project).replaceInStrings("%l", link);
-        message.replace("%p", project);
+        message.replace("%d", dir.path()).replace("%p", project);
+        const QStringList before = Entries(dir.path());
         const TRun run = RunProgram(args, locale, output);
         QCOMPARE(run.Status, status);
         if (!message.isEmpty())
             QVERIFY2(run.Err.contains(Nb(message) + "\n"), qPrintable(run.Err));
         if (status != 0)
-            QCOMPARE(Entries(dir.path()), (QStringList{"l.svg", "p.svg"}));
+            QCOMPARE(Entries(dir.path()), before);
         QCOMPARE(ReadFileBytes(project), saved);
     }
 

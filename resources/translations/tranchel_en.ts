@@ -315,6 +315,70 @@ Exit status: 0 success, 1 file not written or value refused,
         <source>ce n&apos;est pas un fichier ordinaire</source>
         <translation>not a regular file</translation>
     </message>
+    <message>
+        <source>nom trop long</source>
+        <translation>name too long</translation>
+    </message>
+    <message>
+        <source>trop de liens symboliques (une boucle de liens)</source>
+        <translation>too many symbolic links (a loop of links)</translation>
+    </message>
+    <message>
+        <source>trop de fichiers ouverts</source>
+        <translation>too many open files</translation>
+    </message>
+    <message>
+        <source>erreur de lecture ou d&apos;écriture sur le disque</source>
+        <translation>read or write error on the disk</translation>
+    </message>
+    <message>
+        <source>fichier occupé</source>
+        <translation>file busy</translation>
+    </message>
+    <message>
+        <source>le fichier existe déjà</source>
+        <translation>the file already exists</translation>
+    </message>
+    <message>
+        <source>mémoire insuffisante</source>
+        <translation>not enough memory</translation>
+    </message>
+    <message>
+        <source>les deux noms sont sur des disques différents</source>
+        <translation>the two names are on different disks</translation>
+    </message>
+    <message>
+        <source>périphérique absent</source>
+        <translation>no such device</translation>
+    </message>
+    <message>
+        <source>nom ou opération non valide</source>
+        <translation>invalid name or operation</translation>
+    </message>
+    <message>
+        <source>ressource momentanément indisponible</source>
+        <translation>resource temporarily unavailable</translation>
+    </message>
+    <message>
+        <source>opération interrompue</source>
+        <translation>operation interrupted</translation>
+    </message>
+    <message>
+        <source>sortie fermée</source>
+        <translation>output closed</translation>
+    </message>
+    <message>
+        <source>opération que ce système de fichiers ne permet pas</source>
+        <translation>operation this file system does not allow</translation>
+    </message>
+    <message>
+        <source>fichier réseau qui n&apos;existe plus</source>
+        <translation>network file that no longer exists</translation>
+    </message>
+    <message>
+        <source>erreur système n° %1 (%2)</source>
+        <translation>system error no. %1 (%2)</translation>
+    </message>
 </context>
 <context>
     <name>Exceptions</name>
