@@ -1,70 +1,73 @@
-// The --export and --plan commands: the project's values and the options'
-// overrides, then one picture written whole or the plan printed, without a
-// window.
 #include "app/CliExport.h"
 
+#include "app/CliOutput.h"
 #include "app/CliProject.h"
-#include "app/CommandLine.h"
 #include "app/PageTexts.h"
 #include "app/PieCharts.h"
+#include "app/PlanTexts.h"
 #include "app/Project.h"
+#include "app/SettingTexts.h"
 #include "chart/ChartEngine.h"
 #include "chart/Series.h"
-#include "plan/Length.h"
 #include "plan/PlanExport.h"
-#include "platform/Exceptions.h"
+#include "plan/ServingsPlanner.h"
 #include "platform/FileWriter.h"
-#include "platform/IntConvert.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
-#include <QFileInfo>
+#include <QFile>
 #include <QImageWriter>
-#include <QRegularExpression>
-#include <algorithm>
-#include <array>
+#include <sys/stat.h>
 
 namespace {
 
-constexpr std::array<std::pair<const char *, TExportFormat>, 7> Extensions{{
-    {"bmp", TExportFormat::Bmp},
-    {"png", TExportFormat::Png},
-    {"wmf", TExportFormat::Wmf},
-    {"emf", TExportFormat::Emf},
-    {"pdf", TExportFormat::Pdf},
-    {"svg", TExportFormat::Svg},
-    {"dxf", TExportFormat::Dxf},
-}};
-
-constexpr std::array<std::pair<const char *, TPlanLayout>, 2> Layouts{{
-    {"parts", TPlanLayout::Wedges},
-    {"anneaux", TPlanLayout::Rings},
-}};
-
-[[noreturn]] void Refuse(const char *option, const QString &why)
+QString Dashed(const TSetting &setting, const QString &given)
 {
-    throw Exception(QCoreApplication::translate("CliExport", "Valeur refusée pour --%1\u00a0: %2")
-                        .arg(QLatin1String(option), why));
+    const bool negated = setting.Kind == TSettingKind::Flag && given == QLatin1String("0");
+    return QStringLiteral("--") + (negated ? QStringLiteral("no-") : QString()) + setting.Option;
 }
 
-// An integer option clamped to [min, max] as the window's fields clamp
-// them; a whole number too large for the fields' integers is held at the
-// bound on its side, anything else is refused.
-int ClampedInteger(const char *option, const QString &text, int min, int max)
+[[noreturn]] void Refuse(const TSetting &setting, const QString &why)
 {
-    if (const std::optional<int> value = TryStrToInt(text))
-        return std::clamp(*value, min, max);
-    static const QRegularExpression wholeNumber(QStringLiteral("^ *([+-]?)[0-9]+$"));
-    const QRegularExpressionMatch match = wholeNumber.match(text);
-    if (!match.hasMatch())
-        Refuse(option,
-               QCoreApplication::translate("CliExport", "«\u00a0%1\u00a0» n'est pas un nombre entier.")
-                   .arg(text));
-    return match.captured(1) == QLatin1String("-") ? min : max;
+    throw Exception(QCoreApplication::translate("CliExport", "Valeur refusée pour --%1\u00a0: %2")
+                        .arg(setting.Option, why));
+}
+
+// The option given for the setting, its own or one that covers it (the
+// portion's for its custom sizes); nullptr when none.
+const TGivenSetting *GivenFor(const TCommandLine &line, TSettingId id)
+{
+    for (const TGivenSetting &g : line.Settings) {
+        const TSetting &s = Setting(g.Id);
+        if (g.Id == id || std::find(s.Covers.begin(), s.Covers.end(), id) != s.Covers.end())
+            return &g;
+    }
+    return nullptr;
+}
+
+// The options that only a layout other than the plan's takes.
+void CheckLayoutOptions(const TCommandLine &line, const TPlanSettings &plan)
+{
+    const bool rings = plan.Layout == TPlanLayout::Rings;
+    for (const TGivenSetting &g : line.Settings) {
+        const TSetting &s = Setting(g.Id);
+        if (rings && g.Id == TSettingId::Parts)
+            throw EUsageError(QCoreApplication::translate("CliExport",
+                                                          "L'option %1 ne s'applique pas à une découpe en "
+                                                          "anneaux\u00a0: le plan compte ses parts.")
+                                  .arg(Dashed(s, g.Text)));
+        const bool ringsOnly = g.Id == TSettingId::RingWidth || g.Id == TSettingId::PortionWidth ||
+                               g.Id == TSettingId::Stagger || g.Id == TSettingId::Portion;
+        if (!rings && ringsOnly)
+            throw EUsageError(
+                QCoreApplication::translate(
+                    "CliExport", "L'option %1 ne s'applique qu'à une découpe en anneaux (--layout anneaux).")
+                    .arg(Dashed(s, g.Text)));
+    }
 }
 
 // The drawing area as the main window sets it up, side x side pixels.
-void SetUpDrawingArea(TChart &chart, const TExportValues &values)
+void SetUpDrawingArea(TChart &chart, const TSettingValues &values)
 {
     SetUpPieChart(chart, clWhite);
     TPieSeries *pie = chart.AddSeries(std::make_unique<TPieSeries>());
@@ -72,7 +75,7 @@ void SetUpDrawingArea(TChart &chart, const TExportValues &values)
     for (int i = 0; i < values.Parts; ++i)
         pie->AddPie(100.0, QString(), clAutoColor);
     pie->SetRotationAngle(values.StartAngle);
-    chart.resize(values.Size, values.Size);
+    chart.resize(values.PictureSize, values.PictureSize);
 }
 
 QByteArray PngBytes(const QImage &image)
@@ -87,111 +90,74 @@ QByteArray PngBytes(const QImage &image)
     return bytes;
 }
 
-// A command's body with its failures told on standard error: the exit status.
-template <class F> int Run(F &&body)
+// Whether both names lead to the same existing file (links followed).
+bool SameFile(const QString &a, const QString &b)
 {
-    try {
-        body();
-    } catch (const Exception &e) {
-        PrintError(e.Message());
-        return ExitFailure;
-    } catch (const std::bad_alloc &) {
-        PrintError(QCoreApplication::translate("CliExport", "Mémoire insuffisante pour cette image."));
-        return ExitFailure;
-    }
-    return ExitSuccess;
+    struct stat sa {
+    }, sb{};
+    return ::stat(QFile::encodeName(a).constData(), &sa) == 0 &&
+           ::stat(QFile::encodeName(b).constData(), &sb) == 0 && sa.st_dev == sb.st_dev &&
+           sa.st_ino == sb.st_ino;
 }
 
 } // namespace
-
-std::optional<TExportFormat> ExportFormatOf(const QString &fileName)
-{
-    const QString suffix = QFileInfo(fileName).suffix().toLower();
-    for (const auto &[extension, format] : Extensions)
-        if (suffix == QLatin1String(extension))
-            return format;
-    return std::nullopt;
-}
-
-QString ExportExtensions()
-{
-    QStringList list;
-    for (const auto &entry : Extensions)
-        list << QStringLiteral(".") + QLatin1String(entry.first);
-    return list.join(QStringLiteral(", "));
-}
-
-bool IsTemplateFormat(TExportFormat format)
-{
-    return format == TExportFormat::Pdf || format == TExportFormat::Svg || format == TExportFormat::Dxf;
-}
-
-std::optional<TPlanLayout> LayoutOf(const QString &text)
-{
-    for (const auto &[name, layout] : Layouts)
-        if (text.trimmed().compare(QLatin1String(name), Qt::CaseInsensitive) == 0)
-            return layout;
-    return std::nullopt;
-}
-
-QString LayoutNames()
-{
-    QStringList list;
-    for (const auto &entry : Layouts)
-        list << QLatin1String(entry.first);
-    return list.join(QStringLiteral(", "));
-}
 
 TExportValues ExportValues(const TCommandLine &line)
 {
     TProject project;
     if (!line.ProjectFile.isEmpty())
         LoadProjectFile(project, line.ProjectFile);
-    TExportValues values;
-    values.Template = project.TemplateSettings();
-    values.Parts = std::clamp(project.PartsCount(), MinParts, MaxParts);
-    values.StartAngle = std::clamp(project.StartAngle(), 0, 359);
-    if (line.Parts)
-        values.Parts = ClampedInteger("parts", *line.Parts, MinParts, MaxParts);
-    if (line.Angle)
-        values.StartAngle = ClampedInteger("angle", *line.Angle, 0, 359);
-    if (line.Size)
-        values.Size = ClampedInteger("size", *line.Size, MinExportSize, MaxExportSize);
-    if (line.Diameter) {
-        const std::optional<double> mm = ParseLength(*line.Diameter, values.Template.Plan.Unit);
-        if (!mm)
-            Refuse("diameter", LengthNotUnderstood(*line.Diameter));
-        values.Template.Plan.Diameter = *mm;
+    TExportValues result;
+    TSettingValues &v = result.Settings;
+    v.Parts = project.PartsCount();
+    v.StartAngle = project.StartAngle();
+    v.Template = project.TemplateSettings();
+    ClampSettings(v);
+
+    // The unit first: the other lengths' bare numbers are in it.
+    std::vector<TGivenSetting> given = line.Settings;
+    std::stable_partition(given.begin(), given.end(),
+                          [](const TGivenSetting &g) { return g.Id == TSettingId::Unit; });
+    for (const TGivenSetting &g : given) {
+        const TSetting &s = Setting(g.Id);
+        if (const auto refusal = ReadSetting(s, g.Text, v.Template.Plan.Unit, v))
+            Refuse(s, RefusalText(*refusal, v.Template.Plan.Unit));
     }
-    values.Portion = PresetSize(values.Template.Portion, values.Template.CustomPortion);
-    if (line.Portion) {
-        const std::optional<TPortionSize> portion = ParsePortion(*line.Portion, values.Template.Plan.Unit);
-        if (!portion)
-            Refuse("portion", QCoreApplication::translate(
-                                  "CliExport", "«\u00A0%1\u00A0» n'est pas une portion\u00A0: mariage, "
-                                               "fete, genereuse ou longueur x largeur (5x2.5, 50mmx25mm).")
-                                  .arg(*line.Portion));
-        values.Portion = *portion;
+    TPlanSettings &plan = v.Template.Plan;
+    if (line.Command == TCommand::Export && IsTemplateFormat(line.Format))
+        CheckLayoutOptions(line, plan);
+    result.Portion = PresetSize(v.Template.Portion, v.Template.CustomPortion);
+    const QString *layout = line.Given(TSettingId::Layout);
+    if ((layout && plan.Layout == TPlanLayout::Rings) || line.Given(TSettingId::Portion)) {
+        if (!line.Given(TSettingId::RingWidth))
+            plan.RingWidth = result.Portion.Length;
+        if (!line.Given(TSettingId::PortionWidth))
+            plan.PortionWidth = result.Portion.Width;
     }
-    values.Portion = Clamped(values.Portion);
-    if (line.Layout) {
-        TPlanSettings &plan = values.Template.Plan;
-        plan.Layout = LayoutOf(*line.Layout).value_or(plan.Layout);
-        if (plan.Layout == TPlanLayout::Rings) {
-            plan.RingWidth = values.Portion.Length;
-            plan.PortionWidth = values.Portion.Width;
+
+    // A value given out of its range is refused; the project's, which a
+    // given one may have put out of range (a ring wider than a smaller
+    // cake's radius), are brought in.
+    for (const TSetting &s : SettingsSchema()) {
+        const TGivenSetting *g = GivenFor(line, s.Id);
+        if (!g) {
+            ClampSetting(s, v);
+        } else if (std::optional<TSettingRefusal> refusal = CheckRange(s, v)) {
+            refusal->Text = g->Text;
+            Refuse(Setting(g->Id), RefusalText(*refusal, plan.Unit));
         }
     }
-    values.Template.Plan = Clamped(values.Template.Plan);
-    return values;
+    result.Portion = PresetSize(v.Template.Portion, v.Template.CustomPortion);
+    return result;
 }
 
 void WriteExport(const QString &fileName, TExportFormat format, const TExportValues &values)
 {
+    const TSettingValues &v = values.Settings;
     if (IsTemplateFormat(format)) {
-        const TCuttingPlan plan(values.Template.Plan, values.Parts, values.StartAngle);
+        const TCuttingPlan plan(v.Template.Plan, v.Parts, v.StartAngle);
         if (format == TExportFormat::Pdf)
-            ExportPlanPdf(ComposedPages(plan, values.Template.Page), PdfTitle(), fileName);
+            ExportPlanPdf(ComposedPages(plan, v.Template.Page), PdfTitle(), fileName);
         else if (format == TExportFormat::Svg)
             ExportPlanSvg(plan, fileName);
         else
@@ -199,7 +165,7 @@ void WriteExport(const QString &fileName, TExportFormat format, const TExportVal
         return;
     }
     TChart chart;
-    SetUpDrawingArea(chart, values);
+    SetUpDrawingArea(chart, v);
     if (format == TExportFormat::Bmp)
         chart.SaveToBitmapFile(fileName);
     else if (format == TExportFormat::Png)
@@ -212,14 +178,23 @@ void WriteExport(const QString &fileName, TExportFormat format, const TExportVal
 
 int RunExport(const TCommandLine &line)
 {
-    return Run([&] { WriteExport(line.ExportFile, *ExportFormatOf(line.ExportFile), ExportValues(line)); });
+    return RunCommand([&] {
+        const TExportValues values = ExportValues(line);
+        if (!line.ProjectFile.isEmpty() && SameFile(line.ExportFile, line.ProjectFile))
+            throw Exception(QCoreApplication::translate(
+                                "CliExport", "L'export remplacerait le projet «\u00a0%1\u00a0» qu'il "
+                                             "lit\u00a0: choisissez un autre nom de fichier.")
+                                .arg(line.ProjectFile));
+        WriteExport(line.ExportFile, line.Format, values);
+    });
 }
 
 int RunPlan(const TCommandLine &line)
 {
-    return Run([&] {
+    return RunCommand([&] {
         const TExportValues values = ExportValues(line);
-        const TCuttingPlan plan = ProposedPlan(values.Template.Plan, values.Portion, values.StartAngle);
+        const TCuttingPlan plan =
+            ProposedPlan(values.Settings.Template.Plan, values.Portion, values.Settings.StartAngle);
         PrintOutput(PlanSummaryLines(plan).join(u'\n') + u'\n');
     });
 }

@@ -1,94 +1,23 @@
 #include "app/CommandLine.h"
 
-#include "app/CliExport.h"
-
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QTranslator>
-#include <cstdio>
 #include <cstring>
-#include <vector>
 
 namespace {
 
-// The commands an option goes with, as bits.
-constexpr unsigned ForExport = 1, ForPlan = 2;
+// The options that are commands or name files; the settings' options come
+// from the schema.
+constexpr const char *HelpOption = "help";
+constexpr const char *VersionOption = "version";
+constexpr const char *ExportOption = "export";
+constexpr const char *PlanOption = "plan";
+constexpr const char *ProjectOption = "project";
 
-// One option of the program. An option is accepted only with the commands
-// in UsedBy (0: a command itself); Field, when set, receives its value as
-// typed. Adding an option: one row here (and a member of TCommandLine for
-// its value).
-struct TOptionRow {
-    const char *ShortName; // "" for none
-    const char *Name;
-    const char *ValueName;   // "" for a switch
-    const char *Description; // French source text, shown translated
-    std::optional<QString> TCommandLine::*Field = nullptr;
-    bool NoWindow = false; // its presence alone means no window
-    unsigned UsedBy = 0;
-};
-
-const std::vector<TOptionRow> &Options()
+QString NegatedOption(const TSetting &setting)
 {
-    static const std::vector<TOptionRow> rows{
-        {"h", "help", "", QT_TRANSLATE_NOOP("CommandLine", "Affiche cette aide et quitte."), nullptr, true},
-        {"v", "version", "", QT_TRANSLATE_NOOP("CommandLine", "Affiche la version du programme et quitte."),
-         nullptr, true},
-        {"", "export", QT_TRANSLATE_NOOP("CommandLine", "FICHIER"),
-         QT_TRANSLATE_NOOP("CommandLine",
-                           "Écrit une image dans FICHIER et quitte, sans fenêtre ni écran.\n"
-                           "L'extension choisit le format : .bmp, .png, .wmf, .emf pour la\n"
-                           "zone de dessin, .pdf, .svg, .dxf pour le gabarit à taille réelle."),
-         nullptr, true},
-        {"", "plan", "",
-         QT_TRANSLATE_NOOP("CommandLine", "Affiche le plan de découpe que propose le planificateur de\n"
-                                          "portions pour --diameter et --portion, un anneau par ligne,\n"
-                                          "et quitte, sans fenêtre ni écran."),
-         nullptr, true},
-        {"", "project", QT_TRANSLATE_NOOP("CommandLine", "PROJET"),
-         QT_TRANSLATE_NOOP("CommandLine", "Projet dont l'export ou le plan reprend les valeurs."), nullptr,
-         false, ForExport | ForPlan},
-        {"", "parts", "N", QT_TRANSLATE_NOOP("CommandLine", "Nombre de parts, de 1 à 1000."),
-         &TCommandLine::Parts, false, ForExport},
-        {"", "angle", "A", QT_TRANSLATE_NOOP("CommandLine", "Angle de départ en degrés, de 0 à 359."),
-         &TCommandLine::Angle, false, ForExport},
-        {"", "size", "PIXELS",
-         QT_TRANSLATE_NOOP("CommandLine",
-                           "Côté de la zone de dessin exportée, en pixels\n(de 16 à 8000 ; 317 par défaut)."),
-         &TCommandLine::Size, false, ForExport},
-        {"", "diameter", QT_TRANSLATE_NOOP("CommandLine", "LONGUEUR"),
-         QT_TRANSLATE_NOOP("CommandLine", "Diamètre du gabarit : 24cm, 240mm, 9.5in (un nombre seul\nest en "
-                                          "cm ; celui du projet par défaut, "
-                                          "sinon 24 cm)."),
-         &TCommandLine::Diameter, false, ForExport | ForPlan},
-        {"", "layout", QT_TRANSLATE_NOOP("CommandLine", "DISPOSITION"),
-         QT_TRANSLATE_NOOP("CommandLine", "Découpe d'un export .pdf, .svg, .dxf : parts (parts égales,\n"
-                                          "par défaut) ou anneaux (anneaux de la portion --portion)."),
-         &TCommandLine::Layout, false, ForExport},
-        {"", "portion", QT_TRANSLATE_NOOP("CommandLine", "PORTION"),
-         QT_TRANSLATE_NOOP("CommandLine", "Portion : mariage (2,5 × 5 cm), fete (4 × 5 cm), genereuse\n"
-                                          "(5 × 7,5 cm) ou LxW, longueur vers le centre puis largeur\n"
-                                          "au bord (5x2.5, 50mmx25mm) ; celle du projet par défaut,\n"
-                                          "sinon mariage."),
-         &TCommandLine::Portion, false, ForExport | ForPlan},
-    };
-    return rows;
-}
-
-// An option's text in the interface's language; its French source when no
-// translation has it (a name such as "N" has none).
-QString Translated(const char *text)
-{
-    return QCoreApplication::translate("CommandLine", text);
-}
-
-QCommandLineOption ParserOption(const TOptionRow &row)
-{
-    QStringList names;
-    if (*row.ShortName)
-        names << QString::fromLatin1(row.ShortName);
-    names << QString::fromLatin1(row.Name);
-    return QCommandLineOption(names, Translated(row.Description), Translated(row.ValueName));
+    return QStringLiteral("no-") + setting.Option;
 }
 
 QString Quoted(const QString &text)
@@ -96,22 +25,49 @@ QString Quoted(const QString &text)
     return QCoreApplication::translate("CommandLine", "«\u00a0%1\u00a0»").arg(text);
 }
 
+QString Dashed(const QString &option)
+{
+    return QStringLiteral("--") + option;
+}
+
 TParsedCommandLine UsageError(const QString &message)
 {
     return {TCommandLine(), message};
 }
 
-// "L'option --parts ne s'emploie qu'avec --export."
-QString OnlyWith(const TOptionRow &row)
+// Why an option does not go with the command: "L'option --parts ne
+// s'emploie qu'avec --export.", "L'option --size ne s'applique pas à un
+// export .pdf.", "L'option --layout ne s'applique pas à --plan."
+QString NotApplicable(const QString &option, unsigned uses, const TCommandLine &line)
 {
-    QStringList commands;
-    if (row.UsedBy & ForExport)
-        commands << QStringLiteral("--export");
-    if (row.UsedBy & ForPlan)
-        commands << QStringLiteral("--plan");
-    return QCoreApplication::translate("CommandLine", "L'option --%1 ne s'emploie qu'avec %2.")
-        .arg(QString::fromLatin1(row.Name),
-             commands.join(QCoreApplication::translate("CommandLine", " ou ")));
+    switch (line.Command) {
+    case TCommand::Export:
+        return QCoreApplication::translate("CommandLine", "L'option %1 ne s'applique pas à un export %2.")
+            .arg(option, ExtensionOf(line.Format));
+    case TCommand::Plan:
+        return QCoreApplication::translate("CommandLine", "L'option %1 ne s'applique pas à --plan.")
+            .arg(option);
+    default:
+        break;
+    }
+    return (uses & UsePlan
+                ? QCoreApplication::translate("CommandLine",
+                                              "L'option %1 ne s'emploie qu'avec --export ou --plan.")
+                : QCoreApplication::translate("CommandLine", "L'option %1 ne s'emploie qu'avec --export."))
+        .arg(option);
+}
+
+// The uses (TSettingUse bits) the command serves; 0 for the window.
+unsigned CommandUses(const TCommandLine &line)
+{
+    switch (line.Command) {
+    case TCommand::Export:
+        return UsesOf(line.Format);
+    case TCommand::Plan:
+        return UsePlan;
+    default:
+        return 0;
+    }
 }
 
 // The parser's own messages in French, for the application they are installed in.
@@ -136,7 +92,54 @@ public:
     }
 };
 
+void AddOptions(QCommandLineParser &parser)
+{
+    const auto add = [&](const QStringList &names, bool valued) {
+        parser.addOption(QCommandLineOption(names, QString(), valued ? QStringLiteral("x") : QString()));
+    };
+    add({QStringLiteral("h"), QLatin1String(HelpOption)}, false);
+    add({QStringLiteral("v"), QLatin1String(VersionOption)}, false);
+    add({QLatin1String(ExportOption)}, true);
+    add({QLatin1String(PlanOption)}, false);
+    add({QLatin1String(ProjectOption)}, true);
+    for (const TSetting &s : SettingsSchema()) {
+        if (s.Option.isEmpty())
+            continue;
+        const bool flag = s.Kind == TSettingKind::Flag;
+        add({s.Option}, !flag);
+        if (flag)
+            add({NegatedOption(s)}, false);
+    }
+}
+
+// The settings given, as typed, or the usage error of a flag given both ways.
+QString ReadSettings(const QCommandLineParser &parser, TCommandLine &line)
+{
+    for (const TSetting &s : SettingsSchema()) {
+        if (s.Option.isEmpty())
+            continue;
+        const bool on = parser.isSet(s.Option);
+        const bool off = s.Kind == TSettingKind::Flag && parser.isSet(NegatedOption(s));
+        if (on && off)
+            return QCoreApplication::translate("CommandLine", "%1 et %2 ne s'emploient pas ensemble.")
+                .arg(Dashed(s.Option), Dashed(NegatedOption(s)));
+        if (s.Kind == TSettingKind::Flag && (on || off))
+            line.Settings.push_back({s.Id, on ? QStringLiteral("1") : QStringLiteral("0")});
+        else if (on)
+            line.Settings.push_back({s.Id, parser.value(s.Option)});
+    }
+    return {};
+}
+
 } // namespace
+
+const QString *TCommandLine::Given(TSettingId id) const
+{
+    for (const TGivenSetting &g : Settings)
+        if (g.Id == id)
+            return &g.Text;
+    return nullptr;
+}
 
 void InstallCommandLineFrench()
 {
@@ -146,34 +149,59 @@ void InstallCommandLineFrench()
 TParsedCommandLine ParseCommandLine(const QStringList &arguments)
 {
     QCommandLineParser parser;
-    for (const TOptionRow &row : Options())
-        parser.addOption(ParserOption(row));
-    parser.addPositionalArgument(Translated(QT_TRANSLATE_NOOP("CommandLine", "PROJET")), QString(),
-                                 QCoreApplication::translate("CommandLine", "[PROJET]"));
+    AddOptions(parser);
+    parser.addPositionalArgument(QStringLiteral("project"), QString());
     if (!parser.parse(arguments))
         return UsageError(parser.errorText());
 
     TParsedCommandLine result;
     TCommandLine &line = result.Line;
     const QStringList positional = parser.positionalArguments();
-    if (parser.isSet(QStringLiteral("help"))) {
+    if (parser.isSet(QLatin1String(HelpOption))) {
         line.Command = TCommand::Help;
         return result;
     }
-    if (parser.isSet(QStringLiteral("version"))) {
+    if (parser.isSet(QLatin1String(VersionOption))) {
         line.Command = TCommand::Version;
         return result;
     }
-    const bool exporting = parser.isSet(QStringLiteral("export"));
-    const bool planning = parser.isSet(QStringLiteral("plan"));
+    const bool exporting = parser.isSet(QLatin1String(ExportOption));
+    const bool planning = parser.isSet(QLatin1String(PlanOption));
     if (exporting && planning)
         return UsageError(
             QCoreApplication::translate("CommandLine", "--export et --plan ne s'emploient pas ensemble."));
-    const unsigned command = exporting ? ForExport : planning ? ForPlan : 0;
-    for (const TOptionRow &row : Options())
-        if (row.UsedBy && !(row.UsedBy & command) && parser.isSet(QString::fromLatin1(row.Name)))
-            return UsageError(OnlyWith(row));
-    if (!command) {
+    if (exporting) {
+        line.Command = TCommand::Export;
+        line.ExportFile = parser.value(QLatin1String(ExportOption));
+        if (line.ExportFile.isEmpty())
+            return UsageError(
+                QCoreApplication::translate("CommandLine", "--export demande un nom de fichier."));
+        const std::optional<TExportFormat> format = ExportFormatOf(line.ExportFile);
+        if (!format)
+            return UsageError(
+                QCoreApplication::translate("CommandLine",
+                                            "Format inconnu pour %1\u00A0; les extensions possibles sont %2.")
+                    .arg(Quoted(line.ExportFile), ExportExtensions()));
+        line.Format = *format;
+    } else if (planning) {
+        line.Command = TCommand::Plan;
+    }
+
+    const QString flags = ReadSettings(parser, line);
+    if (!flags.isEmpty())
+        return UsageError(flags);
+    const unsigned uses = CommandUses(line);
+    for (const TGivenSetting &g : line.Settings) {
+        const TSetting &s = Setting(g.Id);
+        if (!(s.Uses & uses))
+            return UsageError(NotApplicable(
+                Dashed(g.Text == QLatin1String("0") && s.Kind == TSettingKind::Flag ? NegatedOption(s)
+                                                                                    : s.Option),
+                s.Uses, line));
+    }
+    if (line.Command == TCommand::OpenWindow) {
+        if (parser.isSet(QLatin1String(ProjectOption)))
+            return UsageError(NotApplicable(Dashed(QLatin1String(ProjectOption)), UsePlan, line));
         if (positional.size() > 1)
             return UsageError(
                 QCoreApplication::translate("CommandLine", "Un seul projet à la fois\u00A0: %1 est en trop.")
@@ -181,73 +209,16 @@ TParsedCommandLine ParseCommandLine(const QStringList &arguments)
         line.ProjectFile = positional.value(0);
         return result;
     }
-
     if (!positional.isEmpty())
         return UsageError(
             QCoreApplication::translate("CommandLine",
                                         "%1 est en trop\u00A0: le projet d'un %2 se donne par --project.")
                 .arg(Quoted(positional[0]), exporting ? QStringLiteral("export") : QStringLiteral("plan")));
-    line.ProjectFile = parser.value(QStringLiteral("project"));
-    for (const TOptionRow &row : Options())
-        if (row.Field && parser.isSet(QString::fromLatin1(row.Name)))
-            line.*row.Field = parser.value(QString::fromLatin1(row.Name));
-
-    if (planning) {
-        line.Command = TCommand::Plan;
-        if (!line.Diameter)
-            return UsageError(QCoreApplication::translate(
-                "CommandLine", "--plan demande le diamètre du gâteau (--diameter)."));
-        return result;
-    }
-    line.Command = TCommand::Export;
-    line.ExportFile = parser.value(QStringLiteral("export"));
-    if (line.ExportFile.isEmpty())
-        return UsageError(QCoreApplication::translate("CommandLine", "--export demande un nom de fichier."));
-    const std::optional<TExportFormat> format = ExportFormatOf(line.ExportFile);
-    if (!format)
+    line.ProjectFile = parser.value(QLatin1String(ProjectOption));
+    if (planning && !line.Given(TSettingId::Diameter))
         return UsageError(
-            QCoreApplication::translate("CommandLine",
-                                        "Format inconnu pour %1\u00A0; les extensions possibles sont %2.")
-                .arg(Quoted(line.ExportFile), ExportExtensions()));
-    if (line.Layout) {
-        if (!IsTemplateFormat(*format))
-            return UsageError(QCoreApplication::translate(
-                "CommandLine", "--layout ne s'emploie qu'avec un export .pdf, .svg ou .dxf."));
-        if (!LayoutOf(*line.Layout))
-            return UsageError(QCoreApplication::translate(
-                                  "CommandLine",
-                                  "Disposition inconnue\u00A0: %1\u00A0; les dispositions possibles sont %2.")
-                                  .arg(Quoted(*line.Layout), LayoutNames()));
-    }
-    if (line.Portion && LayoutOf(line.Layout.value_or(QString())) != TPlanLayout::Rings)
-        return UsageError(QCoreApplication::translate(
-            "CommandLine", "--portion ne s'emploie à l'export qu'avec --layout anneaux."));
+            QCoreApplication::translate("CommandLine", "--plan demande le diamètre du gâteau (--diameter)."));
     return result;
-}
-
-QString CommandLineHelp()
-{
-    constexpr int column = 26;
-    const QString indent(column, u' ');
-    QString text = QCoreApplication::translate(
-        "CommandLine", "Utilisation\u00a0: tranchel [options] [PROJET]\n"
-                       "Dessine le gabarit d'un gâteau rond coupé en parts égales.\n\n"
-                       "  PROJET                  Fichier projet à ouvrir dans la fenêtre.\n\n"
-                       "Options\u00a0:\n");
-    for (const TOptionRow &row : Options()) {
-        QString names =
-            *row.ShortName ? QStringLiteral("-%1, ").arg(QString::fromLatin1(row.ShortName)) : QString();
-        names += QStringLiteral("--") + QString::fromLatin1(row.Name);
-        if (*row.ValueName)
-            names += QStringLiteral(" <%1>").arg(Translated(row.ValueName));
-        QString description = Translated(row.Description);
-        description.replace(u'\n', u'\n' + indent);
-        text += QStringLiteral("  ") + names.leftJustified(column - 3) + u' ' + description + u'\n';
-    }
-    text += QCoreApplication::translate("CommandLine",
-                                        "\nÉtat de sortie\u00a0: 0 réussite, 1 fichier non écrit ou valeur "
-                                        "refusée,\n2 erreur d'utilisation.\n");
-    return text;
 }
 
 bool ChooseOffscreenPlatform(int argc, const char *const *argv)
@@ -255,13 +226,11 @@ bool ChooseOffscreenPlatform(int argc, const char *const *argv)
     bool noWindow = false;
     for (int i = 1; i < argc && std::strcmp(argv[i], "--") != 0; ++i) {
         const QByteArray argument(argv[i]);
-        for (const TOptionRow &row : Options()) {
-            if (!row.NoWindow)
-                continue;
-            const QByteArray longName = QByteArray("--") + row.Name;
-            noWindow = noWindow || argument == longName || argument.startsWith(longName + '=') ||
-                       (*row.ShortName && argument == QByteArray("-") + row.ShortName);
+        for (const char *name : {HelpOption, VersionOption, ExportOption, PlanOption}) {
+            const QByteArray longName = QByteArray("--") + name;
+            noWindow = noWindow || argument == longName || argument.startsWith(longName + '=');
         }
+        noWindow = noWindow || argument == "-h" || argument == "-v";
     }
     const bool noDisplay = qEnvironmentVariableIsEmpty("DISPLAY") &&
                            qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
@@ -271,13 +240,13 @@ bool ChooseOffscreenPlatform(int argc, const char *const *argv)
     return noDisplay && !noWindow;
 }
 
-void PrintError(const QString &message)
+std::optional<QString> UnrepresentableArgument(int argc, const char *const *argv)
 {
-    const QString line = QCoreApplication::translate("CommandLine", "tranchel\u00a0: %1").arg(message);
-    std::fputs((line + u'\n').toUtf8().constData(), stderr);
-}
-
-void PrintOutput(const QString &text)
-{
-    std::fputs(text.toUtf8().constData(), stdout);
+    for (int i = 1; i < argc; ++i) {
+        const QByteArray raw(argv[i]);
+        const QString text = QString::fromUtf8(raw);
+        if (text.toUtf8() != raw)
+            return text;
+    }
+    return std::nullopt;
 }

@@ -8,6 +8,7 @@
 #include "chart/Series.h"
 #include "controls/SpinEdit.h"
 #include "controls/StyledMenus.h"
+#include "plan/SettingsSchema.h"
 #include "platform/ActionList.h"
 #include "platform/ErrorBox.h"
 #include "platform/Exceptions.h"
@@ -182,12 +183,13 @@ void TfmMain::CreatePanel()
         box->setVisible(false);
     }
 
-    auto field = [this](const QString &name, int top, int maxValue, const QString &caption) {
+    auto field = [this](const QString &name, int top, TSettingId setting, const QString &caption) {
         auto *edit = new TSpinEdit(Panel1);
         edit->setObjectName(name);
         edit->setGeometry(Scaled(16), Scaled(top), Scaled(65), Scaled(22));
-        edit->SetMinValue(maxValue == 1000 ? 1 : 0);
-        edit->SetMaxValue(maxValue);
+        const TSettingRange range = Setting(setting).Range(TSettingValues());
+        edit->SetMinValue(int(range.Min));
+        edit->SetMaxValue(int(range.Max));
         edit->SetLabelCaption(caption);
         edit->SetLabelPosition(lpLeftCenterLeft);
         edit->SetLabelMargin(-70);
@@ -196,10 +198,12 @@ void TfmMain::CreatePanel()
         edit->SetLabelFont(labelFont);
         return edit;
     };
-    seChartPartsCount = field(QStringLiteral("seChartPartsCount"), 6, 1000, tr("Nombre de parts"));
-    seChartPartsCount->SetValue(10);
-    seChartRotationAngle = field(QStringLiteral("seChartRotationAngle"), 34, 359, tr("Angle de départ"));
-    seChartRotationAngle->SetValue(0);
+    seChartPartsCount =
+        field(QStringLiteral("seChartPartsCount"), 6, TSettingId::Parts, tr("Nombre de parts"));
+    seChartPartsCount->SetValue(TSettingValues().Parts);
+    seChartRotationAngle =
+        field(QStringLiteral("seChartRotationAngle"), 34, TSettingId::StartAngle, tr("Angle de départ"));
+    seChartRotationAngle->SetValue(TSettingValues().StartAngle);
     connect(seChartPartsCount, &TSpinEdit::Change, this,
             [this] { Guarded([this] { seChartPartsCountChange(); }); });
     connect(seChartRotationAngle, &TSpinEdit::Change, this,

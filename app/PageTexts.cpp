@@ -1,5 +1,6 @@
 #include "app/PageTexts.h"
 
+#include "app/PlanTexts.h"
 #include "plan/Length.h"
 #include "platform/Exceptions.h"
 
@@ -26,9 +27,7 @@ TPageTexts PageTexts(const TCuttingPlan &plan)
 {
     TPageTexts texts;
     texts.Title = PlanTitle(plan);
-    for (const QString &note : {plan.NumbersWithheldReason(), plan.AreaNote()})
-        if (!note.isEmpty())
-            texts.Notes << note;
+    texts.Notes = PlanNotes(plan);
     texts.Calibration = QCoreApplication::translate(
         "PageTexts",
         "Ce trait doit mesurer 10 cm. Imprimez à 100 % (taille réelle), sans ajustement à la page.");

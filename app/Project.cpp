@@ -1,7 +1,7 @@
 #include "app/Project.h"
 
-#include "app/ProjectTemplate.h"
-#include "app/Strings.h"
+#include "app/ProjectFile.h"
+#include "plan/SettingsSchema.h"
 #include "platform/ErrorText.h"
 #include "platform/FileReader.h"
 #include "settings/IniFiles.h"
@@ -38,8 +38,10 @@ void TProject::SetStartAngle(int value)
 
 void TProject::SetTemplateSettings(const TTemplateSettings &value)
 {
-    TTemplateSettings settings = value;
-    settings.Plan = Clamped(value.Plan);
+    TSettingValues values;
+    values.Template = value;
+    ClampSettings(values, TClampScope::ReadFromFile);
+    const TTemplateSettings &settings = values.Template;
     if (settings == FTemplateSettings)
         return;
     FTemplateSettings = settings;
@@ -75,7 +77,7 @@ void TProject::Load(const QString &FileName)
                              .arg(name, read.Cause()),
                          read.Cause());
     const TIniBytes ini(bytes);
-    if (!ini.HasSection(Strings::CircleValues()))
+    if (!ini.HasSection(Setting(TSettingId::Parts).Section))
         throw EFileError(NotAProjectMessage(name), QString());
 
     ReadSettings(ini);
@@ -96,14 +98,17 @@ void TProject::Save(const QString &FileName)
 
 void TProject::ReadSettings(const TIniBytes &ini)
 {
-    SetPartsCount(ini.ReadInteger(Strings::CircleValues(), Strings::PartsCount(), kDefaultPartsCount));
-    SetStartAngle(ini.ReadInteger(Strings::CircleValues(), Strings::RotationAngle(), kDefaultStartAngle));
-    SetTemplateSettings(ReadTemplateSection(ini));
+    const TSettingValues values = ReadProjectSettings(ini);
+    SetPartsCount(values.Parts);
+    SetStartAngle(values.StartAngle);
+    SetTemplateSettings(values.Template);
 }
 
 void TProject::WriteSettings(TIniUpdate &update) const
 {
-    update.WriteInteger(Strings::CircleValues(), Strings::PartsCount(), FPartsCount);
-    update.WriteInteger(Strings::CircleValues(), Strings::RotationAngle(), FStartAngle);
-    WriteTemplateSection(update, FTemplateSettings);
+    TSettingValues values;
+    values.Parts = FPartsCount;
+    values.StartAngle = FStartAngle;
+    values.Template = FTemplateSettings;
+    WriteProjectSettings(update, values);
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "plan/TemplateSettings.h"
+#include "plan/PlanSettings.h"
 
 #include <QObject>
 #include <QString>
@@ -12,10 +12,8 @@ class TIniUpdate;
 // saved to, and whether they changed since. Owned by the main window, whose
 // fields edit it; every change is signalled, so views follow it.
 //
-// Adding a setting: a member with its getter, setter and signal, and one line
-// each in ReadSettings and WriteSettings (its INI section and key names live in
-// app/Strings.h); every key WriteSettings gathers is saved in the same single
-// replacement of the file.
+// The file's keys are the settings schema's (app/ProjectFile.h); every key is
+// saved in the same single replacement of the file.
 class TProject : public QObject {
     Q_OBJECT
 public:
@@ -28,8 +26,8 @@ public:
     int StartAngle() const { return FStartAngle; }
     void SetStartAngle(int value);
 
-    // The true-size template's settings (app/ProjectTemplate.h), the plan's
-    // clamped; a change marks the project modified.
+    // The true-size template's settings, brought within their ranges
+    // (ClampSettings); a change marks the project modified.
     const TTemplateSettings &TemplateSettings() const { return FTemplateSettings; }
     void SetTemplateSettings(const TTemplateSettings &value);
 
@@ -72,11 +70,9 @@ private:
 
     // Far more than any project file holds; a larger file is not read at all.
     static constexpr qint64 kMaxProjectBytes = 1024 * 1024;
-    static constexpr int kDefaultPartsCount = 10;
-    static constexpr int kDefaultStartAngle = 0;
 
-    int FPartsCount = kDefaultPartsCount;
-    int FStartAngle = kDefaultStartAngle;
+    int FPartsCount = TSettingValues().Parts;
+    int FStartAngle = TSettingValues().StartAngle;
     TTemplateSettings FTemplateSettings;
     QString FFileName;
     bool FModified = false;

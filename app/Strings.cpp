@@ -2,18 +2,6 @@
 #include <QCoreApplication>
 
 namespace Strings {
-QString CircleValues()
-{
-    return QStringLiteral("CircleValues");
-}
-QString PartsCount()
-{
-    return QStringLiteral("PartsCount");
-}
-QString RotationAngle()
-{
-    return QStringLiteral("RotationAngle");
-}
 QString MainForm()
 {
     return QStringLiteral("MainForm");

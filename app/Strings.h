@@ -2,12 +2,9 @@
 
 #include <QString>
 
-// The INI section and key names of the project and preferences files,
-// and the main window's own texts.
+// The INI section and key names of the preferences file (the project
+// file's are the settings schema's), and the main window's own texts.
 namespace Strings {
-QString CircleValues();
-QString PartsCount();
-QString RotationAngle();
 QString MainForm();
 QString FormHeight();
 QString FormWidth();

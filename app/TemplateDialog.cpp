@@ -2,9 +2,11 @@
 
 #include "app/ExportNames.h"
 #include "app/PageTexts.h"
+#include "app/PlanTexts.h"
 #include "app/TemplatePreview.h"
 #include "plan/PlanExport.h"
 #include "plan/PlanPrint.h"
+#include "plan/ServingsPlanner.h"
 #include "platform/ErrorBox.h"
 #include "platform/FileDialog.h"
 
@@ -69,7 +71,6 @@ void TTemplateDialog::BuildControls()
     FCentreMark = new QCheckBox(tr("Repère du centre"), this);
     FCentreCircle = new QDoubleSpinBox(this);
     FCentreCircle->setObjectName(QStringLiteral("centreCircle"));
-    FCentreCircle->setRange(0, MaxDiameter / 2 * MaxCentreCircleShare);
     FCentreCircle->setDecimals(1);
     FCentreCircle->setSuffix(QStringLiteral("\u00A0mm"));
     FCentreCircle->setSpecialValueText(tr("aucun"));
@@ -264,10 +265,9 @@ void TTemplateDialog::SetPie(int parts, int startAngle)
 void TTemplateDialog::SetSettings(const TTemplateSettings &settings)
 {
     FSettings = settings;
-    FSettings.Plan = Clamped(settings.Plan);
-    FSettings.CustomPortion = Clamped(settings.CustomPortion);
     if (FPreset->findData(int(settings.Portion)) < 0)
         FSettings.Portion = TTemplateSettings().Portion;
+    ClampSettings();
     FEntryNote.clear();
     ShowSettings();
     Refresh();
@@ -288,6 +288,21 @@ QString TTemplateDialog::Servings() const
     return FServings->text();
 }
 
+void TTemplateDialog::ClampSettings()
+{
+    TSettingValues values;
+    values.Template = FSettings;
+    ::ClampSettings(values, TClampScope::ReadFromFile);
+    FSettings = values.Template;
+}
+
+TSettingRange TTemplateDialog::RangeOf(TSettingId id) const
+{
+    TSettingValues values;
+    values.Template = FSettings;
+    return Setting(id).Range(values);
+}
+
 // Puts the settings into the fields without their signals reading them back.
 void TTemplateDialog::ShowSettings()
 {
@@ -298,6 +313,8 @@ void TTemplateDialog::ShowSettings()
     FUnit->setCurrentIndex(FUnit->findData(int(p.Unit)));
     FNumbers->setChecked(p.Numbers);
     FCentreMark->setChecked(p.CentreMark);
+    const TSettingRange centre = RangeOf(TSettingId::CentreCircle);
+    FCentreCircle->setRange(centre.Min, centre.Max);
     FCentreCircle->setValue(p.CentreCircle);
     // A paper of the project's that the list lacks joins it under its name.
     const int id = int(FSettings.Page.PageSize.id());
@@ -346,13 +363,13 @@ QString TTemplateDialog::RangeNote(const QString &format, double typed, double k
 void TTemplateDialog::ReadDiameter()
 {
     if (const std::optional<double> mm = TypedLength(FDiameter)) {
-        TPlanSettings wanted = FSettings.Plan;
-        wanted.Diameter = *mm;
-        FSettings.Plan = Clamped(wanted);
+        const TSettingRange range = RangeOf(TSettingId::Diameter);
+        FSettings.Plan.Diameter = *mm;
+        ClampSettings();
         FEntryNote = RangeNote(tr("Diamètre ramené à %1 (de %2 à %3)."), *mm, FSettings.Plan.Diameter,
-                               MinDiameter, MaxDiameter);
+                               range.Min, range.Max);
     }
-    FDiameter->setText(FormatLengthValue(FSettings.Plan.Diameter, FSettings.Plan.Unit));
+    ShowSettings();
     Refresh();
 }
 
@@ -360,21 +377,13 @@ void TTemplateDialog::ReadRingWidths(QLineEdit *field)
 {
     const bool ring = field == FRingWidth;
     if (const std::optional<double> mm = TypedLength(field)) {
-        const auto value = [ring](TPlanSettings &s) -> double & {
-            return ring ? s.RingWidth : s.PortionWidth;
-        };
-        TPlanSettings wanted = FSettings.Plan;
-        value(wanted) = *mm;
-        FSettings.Plan = Clamped(wanted);
-        // The range as Clamped sets it for this cake.
-        TPlanSettings low = FSettings.Plan, high = FSettings.Plan;
-        value(low) = 0;
-        value(high) = MaxDiameter;
-        low = Clamped(low);
-        high = Clamped(high);
+        double &value = ring ? FSettings.Plan.RingWidth : FSettings.Plan.PortionWidth;
+        value = *mm;
+        const TSettingRange range = RangeOf(ring ? TSettingId::RingWidth : TSettingId::PortionWidth);
+        ClampSettings();
         FEntryNote = RangeNote(ring ? tr("Largeur d'anneau ramenée à %1 (de %2 à %3).")
                                     : tr("Largeur de part ramenée à %1 (de %2 à %3)."),
-                               *mm, value(FSettings.Plan), value(low), value(high));
+                               *mm, value, range.Min, range.Max);
     }
     ShowSettings();
     Refresh();
@@ -383,13 +392,12 @@ void TTemplateDialog::ReadRingWidths(QLineEdit *field)
 void TTemplateDialog::ReadCustomPortion(QLineEdit *field)
 {
     if (const std::optional<double> mm = TypedLength(field)) {
-        TPortionSize wanted = FSettings.CustomPortion;
-        double &value = field == FCustomLength ? wanted.Length : wanted.Width;
+        const bool length = field == FCustomLength;
+        double &value = length ? FSettings.CustomPortion.Length : FSettings.CustomPortion.Width;
         value = *mm;
-        FSettings.CustomPortion = Clamped(wanted);
-        value = field == FCustomLength ? FSettings.CustomPortion.Length : FSettings.CustomPortion.Width;
-        FEntryNote = RangeNote(tr("Portion ramenée à %1 (de %2 à %3)."), *mm, value, MinPortionLength,
-                               MaxPortionLength);
+        const TSettingRange range = RangeOf(length ? TSettingId::CustomLength : TSettingId::CustomWidth);
+        ClampSettings();
+        FEntryNote = RangeNote(tr("Portion ramenée à %1 (de %2 à %3)."), *mm, value, range.Min, range.Max);
     }
     ShowSettings();
     Refresh();
@@ -416,7 +424,7 @@ void TTemplateDialog::ReadOptions()
     FSettings.Plan.Numbers = FNumbers->isChecked();
     FSettings.Plan.CentreMark = FCentreMark->isChecked();
     FSettings.Plan.CentreCircle = FCentreCircle->value();
-    FSettings.Plan = Clamped(FSettings.Plan);
+    ClampSettings();
     FSettings.Page.PageSize = QPageSize(QPageSize::PageSizeId(FPaper->currentData().toInt()));
     FSettings.Page.CircumferenceStrip = FStrip->isChecked();
     Refresh();
@@ -438,8 +446,8 @@ void TTemplateDialog::Refresh()
     QStringList lines;
     if (!FEntryNote.isEmpty())
         lines << FEntryNote;
-    if (!plan.NumbersWithheldReason().isEmpty())
-        lines << plan.NumbersWithheldReason();
+    if (plan.NumbersWithheld())
+        lines << NumbersWithheldText(plan);
     const bool portrait = composition.Layout.orientation() == QPageLayout::Portrait;
     const QString pageFormat = pages > 1 ? (portrait ? tr("%1 parts depuis %2°, %3 pages %4 portrait.")
                                                      : tr("%1 parts depuis %2°, %3 pages %4 paysage."))

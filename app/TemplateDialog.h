@@ -1,7 +1,8 @@
 #pragma once
 
 #include "plan/CuttingPlan.h"
-#include "plan/TemplateSettings.h"
+#include "plan/PlanSettings.h"
+#include "plan/SettingsSchema.h"
 
 #include <QDialog>
 #include <optional>
@@ -55,6 +56,10 @@ private:
     void ShowSettings();
     std::optional<double> TypedLength(const QLineEdit *field);
     QString RangeNote(const QString &format, double typed, double kept, double low, double high) const;
+    // FSettings brought within the schema's ranges.
+    void ClampSettings();
+    // The range the schema gives the setting, with the dialog's other values.
+    TSettingRange RangeOf(TSettingId id) const;
     void ReadDiameter();
     void ReadOptions();
     void ReadRingWidths(QLineEdit *field);
@@ -68,7 +73,7 @@ private:
     void PreparePrinter(QPrinter &printer) const;
 
     TTemplateSettings FSettings;
-    int FParts = 8;
+    int FParts = TSettingValues().Parts;
     int FStartAngle = 0;
     QString FEntryNote;
     QString FProjectFileName;

@@ -1,6 +1,8 @@
 #include "app/CliExport.h"
+#include "app/CliOutput.h"
 #include "app/CliProject.h"
 #include "app/CommandLine.h"
+#include "app/CommandLineHelp.h"
 #include "app/MainWindow.h"
 #include "app/Project.h"
 #include "app/Translations.h"
@@ -15,16 +17,14 @@
 namespace {
 
 // "tranchel <file version>" from the program file's own version record.
-int PrintVersion()
+void PrintVersion()
 {
     const QString program = QCoreApplication::applicationFilePath();
-    if (VersionInfoSize(ReadVersionInfo(program)) == 0) {
-        PrintError(QCoreApplication::translate("main", "ce programme ne porte pas de numéro de version."));
-        return ExitFailure;
-    }
+    if (VersionInfoSize(ReadVersionInfo(program)) == 0)
+        throw Exception(
+            QCoreApplication::translate("main", "ce programme ne porte pas de numéro de version."));
     const TExeInfo info(program);
     PrintOutput(QStringLiteral("tranchel %1\n").arg(info.FileVersion()));
-    return ExitSuccess;
 }
 
 } // namespace
@@ -41,19 +41,26 @@ int main(int argc, char *argv[])
     InstallTranslations(app, language);
     if (language == TLanguage::French)
         InstallCommandLineFrench();
+    // A name the program would read with replacement characters would write
+    // or read another file than the one meant.
+    if (const std::optional<QString> name = UnrepresentableArgument(argc, argv)) {
+        PrintError(QCoreApplication::translate(
+                       "main", "«\u00a0%1\u00a0» n'est pas un texte UTF-8\u00a0: ce nom de fichier "
+                               "ne peut pas être représenté exactement.")
+                       .arg(*name));
+        return ExitFailure;
+    }
     const TParsedCommandLine parsed = ParseCommandLine(QApplication::arguments());
     if (!parsed.UsageError.isEmpty()) {
-        PrintError(QCoreApplication::translate("main", "%1\nVoir «\u00a0tranchel --help\u00a0».")
-                       .arg(parsed.UsageError));
+        PrintUsageError(parsed.UsageError);
         return ExitUsage;
     }
     const TCommandLine &line = parsed.Line;
     switch (line.Command) {
     case TCommand::Help:
-        PrintOutput(CommandLineHelp());
-        return ExitSuccess;
+        return RunCommand([] { PrintOutput(CommandLineHelp()); });
     case TCommand::Version:
-        return PrintVersion();
+        return RunCommand([] { PrintVersion(); });
     case TCommand::Export:
         return RunExport(line);
     case TCommand::Plan:

@@ -9,7 +9,8 @@
 #   share/icons/hicolor/<N>x<N>/apps/tranchel.png, share/icons/hicolor/scalable/apps/tranchel.svg
 #   share/mime/packages/tranchel.xml              the project file's type, known by its content
 #   share/metainfo/fr.tranchel.Tranchel.metainfo.xml
-#   share/man/man1/tranchel.1.gz                  the command line's manual page
+#   share/man/man1/tranchel.1.gz                  the command line's manual page, in English,
+#   share/man/fr/man1/tranchel.1.gz               and in French
 # The program keeps its window size in tranchel.ini beside its own file; in a prefix its users
 # cannot write to, the write test before each save fails and the size is simply not kept.
 include(GNUInstallDirs)
@@ -34,16 +35,27 @@ install(DIRECTORY ${PROJECT_SOURCE_DIR}/resources/icons/hicolor DESTINATION ${CM
 install(FILES ${PROJECT_SOURCE_DIR}/resources/icons/tranchel.svg
   DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
 install(FILES ${PROJECT_SOURCE_DIR}/resources/tranchel.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/mime/packages)
-# Manual pages are installed compressed, without a time stamp in the gzip header
+# The manual pages, in English (the default) and in French, are made from their
+# templates by tranchel_mkman, which writes the options as --help describes
+# them; they are installed compressed, without a time stamp in the gzip header
 # so that the package is reproducible.
 find_program(GZIP_PROGRAM gzip REQUIRED)
-set(_tranchel_man ${CMAKE_CURRENT_BINARY_DIR}/tranchel.1.gz)
-add_custom_command(OUTPUT ${_tranchel_man}
-  COMMAND ${GZIP_PROGRAM} -9nc ${PROJECT_SOURCE_DIR}/resources/tranchel.1 > ${_tranchel_man}
-  DEPENDS ${PROJECT_SOURCE_DIR}/resources/tranchel.1
-  VERBATIM)
-add_custom_target(tranchel_manpage ALL DEPENDS ${_tranchel_man})
-install(FILES ${_tranchel_man} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+add_executable(tranchel_mkman ${PROJECT_SOURCE_DIR}/resources/man/mkman.cpp)
+target_link_libraries(tranchel_mkman PRIVATE tranchel_app tranchel_resources)
+set(_tranchel_mans)
+foreach(_lang en fr)
+  set(_page ${CMAKE_CURRENT_BINARY_DIR}/man/${_lang}/tranchel.1)
+  add_custom_command(OUTPUT ${_page}.gz
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_CURRENT_BINARY_DIR}/man/${_lang}
+    COMMAND tranchel_mkman ${_lang} ${PROJECT_SOURCE_DIR}/resources/man/tranchel.${_lang}.1.in ${_page}
+    COMMAND ${GZIP_PROGRAM} -9nkf ${_page}
+    DEPENDS tranchel_mkman ${PROJECT_SOURCE_DIR}/resources/man/tranchel.${_lang}.1.in
+    VERBATIM)
+  list(APPEND _tranchel_mans ${_page}.gz)
+endforeach()
+add_custom_target(tranchel_manpage ALL DEPENDS ${_tranchel_mans})
+install(FILES ${CMAKE_CURRENT_BINARY_DIR}/man/en/tranchel.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+install(FILES ${CMAKE_CURRENT_BINARY_DIR}/man/fr/tranchel.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/fr/man1)
 install(FILES ${PROJECT_SOURCE_DIR}/resources/fr.tranchel.Tranchel.metainfo.xml
   DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 

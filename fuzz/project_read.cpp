@@ -1,19 +1,18 @@
-// Reads any bytes as a project file and its first line as a typed length and
-// portion, and checks what the project reader promises of every file: the
-// template settings it gives are already within their ranges (reading them
-// again through Clamped changes nothing), the plan they describe can be drawn
-// and laid out on the project's paper (pages, at most MaxPages, or a
-// refusal and none), and a length or portion it accepts is a finite number
-// of mm (its callers clamp it to their own range).
+// Reads any bytes as a project file and its first line as a value typed for
+// every setting, and checks what the project reader and the settings schema
+// promise of every input: the settings read are already within their ranges
+// (but the part count and start angle, which the window's fields bring in),
+// the plan they describe can be drawn and laid out on the project's paper
+// (pages, at most MaxPages, or a refusal and none), and a typed value the
+// schema reads, once brought within its range, is in it.
 // Needs no application object and no display.
 
 #include "app/PageTexts.h"
-#include "app/ProjectTemplate.h"
+#include "app/ProjectFile.h"
 #include "plan/CuttingPlan.h"
-#include "plan/ServingsPlanner.h"
+#include "plan/SettingsSchema.h"
 #include "settings/IniFiles.h"
 
-#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 
@@ -25,10 +24,12 @@ void check(bool promise)
         abort();
 }
 
-void checkLength(std::optional<double> mm)
+bool InRange(const TSettingValues &values)
 {
-    if (mm)
-        check(std::isfinite(*mm));
+    for (const TSetting &s : SettingsSchema())
+        if (s.ClampedOnRead && CheckRange(s, values))
+            return false;
+    return true;
 }
 
 } // namespace
@@ -37,28 +38,25 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     const QByteArray bytes(reinterpret_cast<const char *>(data), qsizetype(size));
     const TIniBytes ini(bytes);
-    (void)ini.HasSection(QStringLiteral("CircleValues"));
 
-    const TTemplateSettings settings = ReadTemplateSection(ini);
-    check(Clamped(settings.Plan) == settings.Plan);
-    check(Clamped(settings.CustomPortion) == settings.CustomPortion);
-    const TCuttingPlan plan(
-        settings.Plan, ini.ReadInteger(QStringLiteral("CircleValues"), QStringLiteral("PartsCount"), 10),
-        ini.ReadInteger(QStringLiteral("CircleValues"), QStringLiteral("RotationAngle"), 0));
+    const TSettingValues read = ReadProjectSettings(ini);
+    check(InRange(read));
+    const TCuttingPlan plan(read.Template.Plan, read.Parts, read.StartAngle);
     (void)plan.Drawing();
-    const TComposition composition = ComposePages(plan, settings.Page, PageTexts(plan));
+    const TComposition composition = ComposePages(plan, read.Template.Page, PageTexts(plan));
     check(composition.Refusal ? composition.Pages.empty()
                               : !composition.Pages.empty() && composition.Pages.size() <= size_t(MaxPages));
 
     const qsizetype firstEnd = bytes.indexOf('\n');
     const QString typed =
         QString::fromUtf8(bytes.left(std::min<qsizetype>(firstEnd < 0 ? bytes.size() : firstEnd, 64)));
-    for (TLengthUnit unit : {TLengthUnit::Millimetre, TLengthUnit::Centimetre, TLengthUnit::Inch}) {
-        checkLength(ParseLength(typed, unit));
-        if (const std::optional<TPortionSize> portion = ParsePortion(typed, unit)) {
-            checkLength(portion->Length);
-            checkLength(portion->Width);
+    for (const TSetting &s : SettingsSchema())
+        for (TLengthUnit unit : {TLengthUnit::Millimetre, TLengthUnit::Centimetre, TLengthUnit::Inch}) {
+            TSettingValues values = read;
+            if (!ReadSetting(s, typed, unit, values)) {
+                ClampSettings(values);
+                check(InRange(values));
+            }
         }
-    }
     return 0;
 }

@@ -1,6 +1,6 @@
 #include "plan/CuttingPlan.h"
 
-#include <QCoreApplication>
+#include "plan/SettingsSchema.h"
 
 #include <algorithm>
 #include <cmath>
@@ -14,11 +14,6 @@ QPointF Polar(double radius, double degrees)
 {
     const double a = degrees * Pi / 180;
     return {radius * std::cos(a), -radius * std::sin(a)};
-}
-
-double ValueOr(double value, double fallback)
-{
-    return std::isnan(value) ? fallback : value;
 }
 
 // The whole number of wedges of a core of the given area whose area is
@@ -72,22 +67,18 @@ double Spread(const std::vector<TPlanRing> &rings)
     return spread;
 }
 
-} // namespace
-
-TPlanSettings Clamped(const TPlanSettings &settings)
+// The settings, parts and start angle brought within their ranges.
+TSettingValues ClampedValues(const TPlanSettings &settings, int parts, int startAngle)
 {
-    TPlanSettings s = settings;
-    s.Diameter = std::isnan(s.Diameter) ? DefaultDiameter : std::clamp(s.Diameter, MinDiameter, MaxDiameter);
-    const double radius = s.Diameter / 2;
-    const double maxCentre = radius * MaxCentreCircleShare;
-    s.CentreCircle = std::isnan(s.CentreCircle) ? 0 : std::clamp(s.CentreCircle, 0.0, maxCentre);
-    s.RingWidth = std::clamp(ValueOr(s.RingWidth, DefaultRingWidth), std::min(MinRingWidth, radius), radius);
-    const double minPortion =
-        std::max(std::min(MinPortionWidth, s.Diameter), Pi * radius * radius / (MaxParts * s.RingWidth));
-    s.PortionWidth = std::clamp(ValueOr(s.PortionWidth, DefaultPortionWidth),
-                                std::min(minPortion, s.Diameter), s.Diameter);
-    return s;
+    TSettingValues v;
+    v.Template.Plan = settings;
+    v.Parts = parts;
+    v.StartAngle = startAngle;
+    ClampSettings(v);
+    return v;
 }
+
+} // namespace
 
 double TPlanRing::PieceArea() const
 {
@@ -100,9 +91,11 @@ double TPlanRing::RimWidth() const
 }
 
 TCuttingPlan::TCuttingPlan(const TPlanSettings &settings, int parts, int startAngle)
-    : FSettings(Clamped(settings)), FParts(std::clamp(parts, MinParts, MaxParts)),
-      FStartAngle((startAngle % 360 + 360) % 360)
 {
+    const TSettingValues v = ClampedValues(settings, parts, startAngle);
+    FSettings = v.Template.Plan;
+    FParts = v.Parts;
+    FStartAngle = v.StartAngle;
     BuildRings();
 }
 
@@ -220,34 +213,26 @@ double TCuttingPlan::NumberHeight() const
     return height < MinNumberHeight ? 0 : height;
 }
 
-QString TCuttingPlan::NumbersWithheldReason() const
+bool TCuttingPlan::NumbersWithheld() const
 {
-    if (!FSettings.Numbers || NumberHeight() > 0)
-        return {};
-    return QCoreApplication::translate("CuttingPlan",
-                                       "Numéros non dessinés\u00a0: les parts sont trop étroites pour des "
-                                       "chiffres d'au moins 2,5\u00a0mm.");
+    return FSettings.Numbers && NumberHeight() == 0;
 }
 
-QString TCuttingPlan::AreaNote() const
+TAreaNote TCuttingPlan::AreaNote() const
 {
+    TAreaNote note;
     if (FSettings.Layout == TPlanLayout::Wedges)
-        return {};
-    const TLengthUnit unit = FSettings.Unit;
-    const double footprint = FSettings.RingWidth * FSettings.PortionWidth;
+        return note;
+    note.Footprint = FSettings.RingWidth * FSettings.PortionWidth;
     const TPlanRing &core = Core();
-    if (core.Pieces == 1 && core.PieceArea() < (1 - MaxAreaDeviation) * footprint)
-        return QCoreApplication::translate("CuttingPlan",
-                                           "Le centre (rayon %1) est plus petit qu'une part\u00a0: une seule "
-                                           "part de %2 au lieu de %3.")
-            .arg(FormatLength(core.Outer, unit), FormatArea(core.PieceArea(), unit),
-                 FormatArea(footprint, unit));
-    const double spread = AreaSpread();
-    if (spread <= MaxAreaDeviation)
-        return {};
-    return QCoreApplication::translate(
-               "CuttingPlan", "Avec ces largeurs, des parts s'écartent de %1\u00a0% de la surface moyenne.")
-        .arg(std::lround(spread * 100));
+    note.CoreRadius = core.Outer;
+    note.CoreArea = core.PieceArea();
+    note.Spread = AreaSpread();
+    if (core.Pieces == 1 && note.CoreArea < (1 - MaxAreaDeviation) * note.Footprint)
+        note.Kind = TAreaNote::TKind::SmallCore;
+    else if (note.Spread > MaxAreaDeviation)
+        note.Kind = TAreaNote::TKind::Spread;
+    return note;
 }
 
 TVectorDrawing TCuttingPlan::Drawing() const

@@ -1,55 +1,12 @@
 #pragma once
 
-#include "plan/Length.h"
+#include "plan/PlanSettings.h"
 #include "render/VectorDrawing.h"
 
 #include <QPointF>
 #include <QString>
 #include <vector>
 
-// How the cake is cut: equal wedges from the centre, or rings from the
-// outside in with a core cut into wedges.
-enum class TPlanLayout { Wedges, Rings };
-
-// What a person chooses for a true-size template, kept in the project file.
-// Lengths in mm. Values out of range are brought in by Clamped.
-struct TPlanSettings {
-    double Diameter = 240;
-    TLengthUnit Unit = TLengthUnit::Centimetre;
-    bool Numbers = false;
-    bool CentreMark = true;
-    // The radius of the circle where the cuts stop; 0 for cuts that meet at
-    // the centre. In a ring plan it applies to the core's cuts.
-    double CentreCircle = 0;
-    TPlanLayout Layout = TPlanLayout::Wedges;
-    // Ring layout: a ring's width along the radius (the portion's length)
-    // and a piece's width along the ring's middle circle.
-    double RingWidth = 50;
-    double PortionWidth = 25;
-    // Ring layout: every other ring (the core counting as the last one)
-    // turned by half of its piece so that cuts do not line up across rings.
-    bool Stagger = false;
-
-    friend bool operator==(const TPlanSettings &, const TPlanSettings &) = default;
-};
-
-// Ranges of the settings and of the pie they cut.
-inline constexpr double MinDiameter = 10;
-inline constexpr double MaxDiameter = 2000;
-inline constexpr double DefaultDiameter = 240;
-inline constexpr int MinParts = 1;
-inline constexpr int MaxParts = 1000;
-// The centre circle's radius is at most this share of the cake's radius
-// (of the core's radius in a ring plan).
-inline constexpr double MaxCentreCircleShare = 0.5;
-// Ring layout: the ring width lies in [MinRingWidth, radius], the portion
-// width in [MinPortionWidth, diameter], and a portion's footprint (ring
-// width x portion width) is at least the cake's top over MaxParts, so that
-// a plan has about MaxParts pieces at most.
-inline constexpr double MinRingWidth = 10;
-inline constexpr double MinPortionWidth = 10;
-inline constexpr double DefaultRingWidth = 50;
-inline constexpr double DefaultPortionWidth = 25;
 // The share of the plan's mean area a piece may differ by.
 inline constexpr double MaxAreaDeviation = 0.2;
 
@@ -61,11 +18,18 @@ inline constexpr double MarkWidth = 0.3;
 // Portion numbers smaller than this are not drawn at all.
 inline constexpr double MinNumberHeight = 2.5;
 
-// The settings with the diameter in [MinDiameter, MaxDiameter] (a value that
-// is not a number gives DefaultDiameter), the centre circle in
-// [0, MaxCentreCircleShare x radius], the ring and portion widths in their
-// ranges above (not a number: their defaults, then clamped).
-TPlanSettings Clamped(const TPlanSettings &settings);
+// Why a plan's pieces are not all within MaxAreaDeviation of their mean:
+// a core smaller than one portion's footprint, cut as one piece (its
+// radius, its area and the footprint, mm and mm²), or pieces off the mean
+// area by Spread (a share of it).
+struct TAreaNote {
+    enum class TKind { None, SmallCore, Spread };
+    TKind Kind = TKind::None;
+    double CoreRadius = 0;
+    double CoreArea = 0;
+    double Footprint = 0;
+    double Spread = 0;
+};
 
 // One ring of a plan between two circles, or its core (Inner 0), cut into
 // Pieces equal pieces by radial cuts, the first at FirstCut degrees.
@@ -93,10 +57,10 @@ struct TPlanRing {
 // from the outside, the core last.
 class TCuttingPlan {
 public:
-    // Clamps: the settings as Clamped does, parts to [MinParts, MaxParts],
-    // the start angle to [0, 359] by its remainder modulo 360. The part
-    // count is that of the wedge layout; a ring plan counts its own pieces.
-    TCuttingPlan(const TPlanSettings &settings = {}, int parts = 8, int startAngle = 0);
+    // The settings, the part count and the start angle are brought within
+    // their ranges (ClampSettings, plan/SettingsSchema.h). The part count is
+    // that of the wedge layout; a ring plan counts its own pieces.
+    TCuttingPlan(const TPlanSettings &settings = {}, int parts = TSettingValues().Parts, int startAngle = 0);
 
     const TPlanSettings &Settings() const { return FSettings; }
     TPlanLayout Layout() const { return FSettings.Layout; }
@@ -133,13 +97,12 @@ public:
     // height is 0 when the numbers are too small to be drawn.
     QPointF NumberPosition(int portion) const;
     double NumberHeight() const;
-    // Why the numbers asked for are not drawn, in French; empty when they
-    // are drawn or not asked for.
-    QString NumbersWithheldReason() const;
-    // What the plan tells of its pieces' areas, in French, when a piece is
-    // off the mean by more than MaxAreaDeviation (a core smaller than one
-    // portion named as such); empty otherwise.
-    QString AreaNote() const;
+    // Whether the numbers were asked for but are too small to be drawn
+    // (digits under MinNumberHeight).
+    bool NumbersWithheld() const;
+    // What the plan tells of its pieces' areas when a piece is off the mean
+    // by more than MaxAreaDeviation; Kind None otherwise.
+    TAreaNote AreaNote() const;
 
     // The template: outline, cuts, centre circle, numbers and centre mark;
     // a ring plan adds its ring circles (layer Rings) and gathers each
@@ -154,8 +117,8 @@ private:
     double NumberRoom(int ring) const;
 
     TPlanSettings FSettings;
-    int FParts;
-    int FStartAngle;
+    int FParts = 0;
+    int FStartAngle = 0;
     double FCentreCircle = 0;
     std::vector<TPlanRing> FRings;
 };

@@ -33,7 +33,7 @@ QString UnitSymbol(TLengthUnit unit)
 std::optional<double> ParseLength(const QString &text, TLengthUnit defaultUnit)
 {
     static const QRegularExpression pattern(
-        QStringLiteral(R"(^\s*([+-]?(?:\d+(?:[.,]\d*)?|[.,]\d+))\s*(mm|cm|in|po|")?\s*$)"),
+        QStringLiteral(R"(^\s*([+-]?(?:\d+(?:[.,]\d*)?|[.,]\d+))\s*(mm|cm|m|in|po|")?\s*$)"),
         QRegularExpression::CaseInsensitiveOption);
     const QRegularExpressionMatch m = pattern.match(text);
     if (!m.hasMatch())
@@ -50,6 +50,8 @@ std::optional<double> ParseLength(const QString &text, TLengthUnit defaultUnit)
         u = TLengthUnit::Millimetre;
     else if (unit == QLatin1String("cm"))
         u = TLengthUnit::Centimetre;
+    else if (unit == QLatin1String("m"))
+        return value * 1000;
     else if (!unit.isEmpty())
         u = TLengthUnit::Inch;
     return value * UnitLength(u);
@@ -86,12 +88,4 @@ QString FormatArea(double mm2, TLengthUnit unit)
     const double side = inches ? MmPerInch : 10;
     return DecimalText(mm2 / (side * side), 1) +
            (inches ? QStringLiteral("\u00A0in²") : QStringLiteral("\u00A0cm²"));
-}
-
-QString LengthNotUnderstood(const QString &text)
-{
-    return QCoreApplication::translate(
-               "Length", "Longueur non reconnue\u00a0: «\u00a0%1\u00a0». Exemples\u00a0: 24 cm, "
-                         "240 mm, 9,5 in.")
-        .arg(text.trimmed());
 }

@@ -14,8 +14,8 @@ double UnitLength(TLengthUnit unit);
 QString UnitSymbol(TLengthUnit unit);
 
 // A length typed by a person, in mm: a number (decimal point or French
-// decimal comma, optional sign) and an optional unit among mm, cm, in, po
-// and ", spaces allowed around it; a bare number is in defaultUnit. Anything
+// decimal comma, optional sign) and an optional unit among mm, cm, m, in,
+// po and ", spaces allowed around it; a bare number is in defaultUnit. Anything
 // else (letters, two numbers, an empty text, an exponent) gives nothing.
 std::optional<double> ParseLength(const QString &text, TLengthUnit defaultUnit);
 
@@ -34,6 +34,3 @@ QString DecimalText(double value, int decimals);
 
 // The number alone, as FormatLength writes it: "24", "9,45".
 QString FormatLengthValue(double mm, TLengthUnit unit);
-
-// The French message for a text ParseLength refuses.
-QString LengthNotUnderstood(const QString &text);

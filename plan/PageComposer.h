@@ -10,18 +10,6 @@
 #include <optional>
 #include <vector>
 
-// How a plan is laid out on paper for print, print preview and PDF.
-struct TPageOptions {
-    QPageSize PageSize = QPageSize(QPageSize::A4);
-    // Margins on all four sides, mm.
-    double Margin = 10;
-    // A strip of the cake's circumference with a mark at every cut, on pages
-    // of its own after the template's.
-    bool CircumferenceStrip = false;
-
-    friend bool operator==(const TPageOptions &, const TPageOptions &) = default;
-};
-
 // Sizes of the pages' furniture, mm.
 inline constexpr double TileOverlap = 10;
 inline constexpr double CalibrationLength = 100;

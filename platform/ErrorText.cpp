@@ -22,8 +22,43 @@ QString FileErrorCause(int errorNumber)
         return QCoreApplication::translate("ErrorText", "système de fichiers en lecture seule");
     case EISDIR:
         return NotRegularFileCause();
+    case ENAMETOOLONG:
+        return QCoreApplication::translate("ErrorText", "nom trop long");
+    case ELOOP:
+        return QCoreApplication::translate("ErrorText", "trop de liens symboliques (une boucle de liens)");
+    case EMFILE:
+    case ENFILE:
+        return QCoreApplication::translate("ErrorText", "trop de fichiers ouverts");
+    case EIO:
+        return QCoreApplication::translate("ErrorText", "erreur de lecture ou d'écriture sur le disque");
+    case ETXTBSY:
+    case EBUSY:
+        return QCoreApplication::translate("ErrorText", "fichier occupé");
+    case EEXIST:
+        return QCoreApplication::translate("ErrorText", "le fichier existe déjà");
+    case ENOMEM:
+        return QCoreApplication::translate("ErrorText", "mémoire insuffisante");
+    case EXDEV:
+        return QCoreApplication::translate("ErrorText", "les deux noms sont sur des disques différents");
+    case ENXIO:
+    case ENODEV:
+        return QCoreApplication::translate("ErrorText", "périphérique absent");
+    case EINVAL:
+        return QCoreApplication::translate("ErrorText", "nom ou opération non valide");
+    case EAGAIN:
+        return QCoreApplication::translate("ErrorText", "ressource momentanément indisponible");
+    case EINTR:
+        return QCoreApplication::translate("ErrorText", "opération interrompue");
+    case EPIPE:
+        return QCoreApplication::translate("ErrorText", "sortie fermée");
+    case ENOTSUP:
+        return QCoreApplication::translate("ErrorText", "opération que ce système de fichiers ne permet pas");
+    case ESTALE:
+        return QCoreApplication::translate("ErrorText", "fichier réseau qui n'existe plus");
     default:
-        return QString::fromLocal8Bit(std::strerror(errorNumber));
+        return QCoreApplication::translate("ErrorText", "erreur système n° %1 (%2)")
+            .arg(errorNumber)
+            .arg(QString::fromLocal8Bit(std::strerror(errorNumber)));
     }
 }
 

@@ -12,7 +12,11 @@
 //   EFBIG               "fichier trop volumineux"
 //   EROFS               "système de fichiers en lecture seule"
 //   EISDIR              "ce n'est pas un fichier ordinaire"
-// and the system's own text (strerror) for any other value.
+//   ENAMETOOLONG        "nom trop long"
+//   ELOOP               "trop de liens symboliques (une boucle de liens)"
+// and a phrase of ours for every other cause a person can meet while
+// reading or writing a file (EMFILE, EIO, EBUSY, EXDEV...); any other value
+// gives "erreur système n° <value> (<the system's text>)".
 QString FileErrorCause(int errorNumber);
 
 // The cause given for a target that exists but is not a regular file (a

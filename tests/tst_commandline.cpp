@@ -4,10 +4,12 @@
 #include "app/CliProject.h"
 #include "app/MainWindow.h"
 #include "app/PageTexts.h"
+#include "app/PlanTexts.h"
 #include "app/Project.h"
 #include "chart/ChartEngine.h"
 #include "controls/ExeInfo.h"
 #include "plan/ServingsPlanner.h"
+#include "plan/SettingsSchema.h"
 #include "platform/Exceptions.h"
 #include "tests/PlanOracles.h"
 #include "tests/ReadOnlyFolder.h"
@@ -31,15 +33,25 @@ struct TRun {
     QString Err;
 };
 
-// The program with DISPLAY, WAYLAND_DISPLAY and QT_QPA_PLATFORM unset.
-TRun RunProgram(const QStringList &args)
+// The program with DISPLAY, WAYLAND_DISPLAY and QT_QPA_PLATFORM unset; with
+// a locale, in that locale alone (LANG, nothing above it); with an output
+// file, its standard output going there.
+TRun RunProgram(const QStringList &args, const QString &locale = {}, const QString &output = {},
+                const QString &program = QStringLiteral(TRANCHEL_PROGRAM))
 {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
         env.remove(QString::fromLatin1(name));
+    if (!locale.isEmpty()) {
+        for (const char *name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES"})
+            env.remove(QString::fromLatin1(name));
+        env.insert("LANG", locale);
+    }
     QProcess p;
     p.setProcessEnvironment(env);
-    p.start(QStringLiteral(TRANCHEL_PROGRAM), args);
+    if (!output.isEmpty())
+        p.setStandardOutputFile(output);
+    p.start(program, args);
     if (!p.waitForFinished(120000) || p.exitStatus() != QProcess::NormalExit) {
         p.kill();
         p.waitForFinished();
@@ -222,20 +234,56 @@ private slots:
         row("project's values", dxf + QStringList{"--project", "%p"}, 0, "", 12, 45, 240);
         row("options over the project's",
             dxf + QStringList{"--project", "%p", "--parts", "6", "--angle", "10"}, 0, "", 6, 10, 240);
-        row("parts 0 -> 1", dxf + QStringList{"--parts", "0"}, 0, "", 1, 0, 240);
-        row("parts -3 -> 1", dxf + QStringList{"--parts=-3"}, 0, "", 1, 0, 240);
-        row("parts 5000 -> 1000", dxf + QStringList{"--parts", "5000"}, 0, "", 1000, 0, 240);
-        row("parts beyond 32 bits -> 1000", dxf + QStringList{"--parts", "99999999999"}, 0, "", 1000, 0, 240);
-        row("angle 400 -> 359", dxf + QStringList{"--angle", "400"}, 0, "", 10, 359, 240);
-        row("angle -20 -> 0", dxf + QStringList{"--angle=-20"}, 0, "", 10, 0, 240);
+        row("parts at the bounds", dxf + QStringList{"--parts", "1000", "--angle", "359"}, 0, "", 1000, 359,
+            240);
+        row("project's parts out of range, clamped as the window does", dxf + QStringList{"--project", "%P"},
+            0, "", 1000, 0, 240);
         row("diameter 30 is cm", dxf + QStringList{"--diameter", "30"}, 0, "", 10, 0, 300);
-        row("diameter 5mm -> 10 mm", dxf + QStringList{"--diameter", "5mm"}, 0, "", 10, 0, 10);
         row("diameter 9,5 in", dxf + QStringList{"--diameter", "9,5 in"}, 0, "", 10, 0, 241.3);
-        row("diameter 50 m -> 2000 mm", dxf + QStringList{"--diameter", "5000cm"}, 0, "", 10, 0, 2000);
-        row("size 5 -> 16", emf + QStringList{"--size", "5"}, 0, "", 0, 0, 0, 16);
+        row("diameter 2m", dxf + QStringList{"--diameter", "2m"}, 0, "", 10, 0, 2000);
+        row("bare diameter in --unit's mm", dxf + QStringList{"--unit", "mm", "--diameter", "185"}, 0, "", 10,
+            0, 185);
+        row("diameter at its least", dxf + QStringList{"--diameter", "10mm"}, 0, "", 10, 0, 10);
+        row("size at its least", emf + QStringList{"--size", "16"}, 0, "", 0, 0, 0, 16);
         row("layout parts, 7 from 20",
             dxf + QStringList{"--layout", "parts", "--parts", "7", "--angle", "20"}, 0, "", 7, 20, 240);
-        row("size 99999 -> 8000", emf + QStringList{"--size", "99999"}, 0, "", 0, 0, 0, 8000);
+        row("size at its most", emf + QStringList{"--size", "8000"}, 0, "", 0, 0, 0, 8000);
+
+        // Out of range: refused, never clamped.
+        const QString refused = "Valeur refusée pour --%1~: «~%2~» est hors de l'intervalle de %3 à %4.";
+        row("parts 0", dxf + QStringList{"--parts", "0"}, 1, refused.arg("parts", "0", "1", "1000"));
+        row("parts -3", dxf + QStringList{"--parts=-3"}, 1, refused.arg("parts", "-3", "1", "1000"));
+        row("parts 5000", dxf + QStringList{"--parts", "5000"}, 1, refused.arg("parts", "5000", "1", "1000"));
+        row("parts beyond 32 bits", dxf + QStringList{"--parts", "99999999999"}, 1,
+            refused.arg("parts", "99999999999", "1", "1000"));
+        row("angle 400", dxf + QStringList{"--angle", "400"}, 1, refused.arg("angle", "400", "0", "359"));
+        row("angle -20", dxf + QStringList{"--angle=-20"}, 1, refused.arg("angle", "-20", "0", "359"));
+        row("diameter 300cm", dxf + QStringList{"--diameter", "300cm"}, 1,
+            refused.arg("diameter", "300cm", "1~cm", "200~cm"));
+        row("diameter -24cm", dxf + QStringList{"--diameter", "-24cm"}, 1,
+            refused.arg("diameter", "-24cm", "1~cm", "200~cm"));
+        row("diameter 5mm", dxf + QStringList{"--diameter", "5mm"}, 1,
+            refused.arg("diameter", "5mm", "1~cm", "200~cm"));
+        row("diameter in inches", dxf + QStringList{"--unit", "in", "--diameter", "100"}, 1,
+            refused.arg("diameter", "100", "0,39~in", "78,74~in"));
+        row("size 5", emf + QStringList{"--size", "5"}, 1, refused.arg("size", "5", "16", "8000"));
+        row("size 99999", emf + QStringList{"--size", "99999"}, 1,
+            refused.arg("size", "99999", "16", "8000"));
+        row("ring wider than the cake",
+            dxf + QStringList{"--diameter", "20", "--layout", "anneaux", "--ring-width", "11"}, 1,
+            refused.arg("ring-width", "11", "1~cm", "10~cm"));
+        row("centre circle over half the radius", dxf + QStringList{"--centre-circle", "7cm"}, 1,
+            refused.arg("centre-circle", "7cm", "0~cm", "6~cm"));
+        row("portion of 1 mm", dxf + QStringList{"--layout", "anneaux", "--portion", "1mmx1mm"}, 1,
+            refused.arg("portion", "1mmx1mm", "1~cm", "50~cm"));
+        row("plan of a portion of 1 mm", {"--plan", "--diameter", "15", "--portion", "1mmx1mm"}, 1,
+            refused.arg("portion", "1mmx1mm", "1~cm", "50~cm"));
+        row("paper of 1 cm", {"--export", "%d/t.pdf", "--paper", "1cmx1cm"}, 1,
+            "Valeur refusée pour --paper~: «~1cmx1cm~»~: chaque côté du papier mesure de 2~cm à 200~cm.");
+        row("paper napkin", {"--export", "%d/t.pdf", "--paper", "serviette"}, 1,
+            "Valeur refusée pour --paper~: «~serviette~» n'est pas un papier~: A4, A3, A5, Letter, Legal... "
+            "ou "
+            "largeur x hauteur (210x297mm).");
 
         row("parts abc", dxf + QStringList{"--parts", "abc"}, 1,
             "Valeur refusée pour --parts~: «~abc~» n'est pas un nombre entier.");
@@ -293,7 +341,7 @@ private slots:
         row("plan without diameter", {"--plan", "--portion", "fete"}, 2,
             "--plan demande le diamètre du gâteau (--diameter)." + help);
         row("plan with parts", {"--plan", "--diameter", "30", "--parts", "5"}, 2,
-            "L'option --parts ne s'emploie qu'avec --export." + help);
+            "L'option --parts ne s'applique pas à --plan." + help);
         row("plan and export", dxf + QStringList{"--plan", "--diameter", "30"}, 2,
             "--export et --plan ne s'emploient pas ensemble." + help);
         row("plan with a project argument", {"--plan", "--diameter", "30", "a.dat"}, 2,
@@ -303,13 +351,27 @@ private slots:
         row("layout without export", {"--layout", "anneaux"}, 2,
             "L'option --layout ne s'emploie qu'avec --export." + help);
         row("layout of a picture", QStringList{"--export", "%d/t.png", "--layout", "anneaux"}, 2,
-            "--layout ne s'emploie qu'avec un export .pdf, .svg ou .dxf." + help);
-        row("unknown layout", dxf + QStringList{"--layout", "spirale"}, 2,
-            "Disposition inconnue~: «~spirale~»~; les dispositions possibles sont parts, anneaux." + help);
+            "L'option --layout ne s'applique pas à un export .png." + help);
+        row("unknown layout", dxf + QStringList{"--layout", "spirale"}, 1,
+            "Valeur refusée pour --layout~: «~spirale~» n'est pas reconnu~; les valeurs possibles sont "
+            "wedges, "
+            "parts, rings, anneaux.");
         row("portion of equal parts", dxf + QStringList{"--layout", "parts", "--portion", "fete"}, 2,
-            "--portion ne s'emploie à l'export qu'avec --layout anneaux." + help);
+            "L'option --portion ne s'applique qu'à une découpe en anneaux (--layout anneaux)." + help);
         row("portion without layout", dxf + QStringList{"--portion", "fete"}, 2,
-            "--portion ne s'emploie à l'export qu'avec --layout anneaux." + help);
+            "L'option --portion ne s'applique qu'à une découpe en anneaux (--layout anneaux)." + help);
+        row("parts of a ring plan", {"--export", "%d/t.svg", "--layout", "anneaux", "--parts", "7"}, 2,
+            "L'option --parts ne s'applique pas à une découpe en anneaux~: le plan compte ses parts." + help);
+        row("stagger of equal parts", dxf + QStringList{"--no-stagger"}, 2,
+            "L'option --no-stagger ne s'applique qu'à une découpe en anneaux (--layout anneaux)." + help);
+        row("size of a PDF", {"--export", "%d/a.pdf", "--size", "500"}, 2,
+            "L'option --size ne s'applique pas à un export .pdf." + help);
+        row("diameter of a bitmap", {"--export", "%d/a.bmp", "--diameter", "30"}, 2,
+            "L'option --diameter ne s'applique pas à un export .bmp." + help);
+        row("paper of an SVG", {"--export", "%d/a.svg", "--paper", "A3"}, 2,
+            "L'option --paper ne s'applique pas à un export .svg." + help);
+        row("a flag both ways", dxf + QStringList{"--numbers", "--no-numbers"}, 2,
+            "--numbers et --no-numbers ne s'emploient pas ensemble." + help);
         row("two projects", {"a.dat", "b.dat"}, 2,
             "Un seul projet à la fois~: «~b.dat~» est en trop." + help);
         row("project argument with export", dxf + QStringList{"a.dat"}, 2,
@@ -325,9 +387,10 @@ private slots:
         QFETCH(double, diameter);
         QFETCH(int, side);
         QTemporaryDir out, projects;
-        const QString project = projects.filePath("gateau.dat");
+        const QString project = projects.filePath("gateau.dat"), large = projects.filePath("grand.dat");
         WriteFileBytes(project, "[CircleValues]\nPartsCount=12\nRotationAngle=45\n");
-        args.replaceInStrings("%d", out.path()).replaceInStrings("%p", project);
+        WriteFileBytes(large, "[CircleValues]\nPartsCount=5000\nRotationAngle=-20\n");
+        args.replaceInStrings("%d", out.path()).replaceInStrings("%p", project).replaceInStrings("%P", large);
         message.replace("%d", out.path());
 
         const TRun run = RunProgram(args);
@@ -369,8 +432,10 @@ private slots:
             << QStringList{"--diameter", "40", "--portion", "MARIAGE"} << 400.0 << 50.0 << 25.0 << 100;
         QTest::newRow("40 cm, 5x4 as the party portion")
             << QStringList{"--diameter", "40", "--portion", "5x4"} << 400.0 << 50.0 << 40.0 << 63;
-        QTest::newRow("15 cm, 1x1 mm clamped to 1 cm")
-            << QStringList{"--diameter", "15", "--portion", "1mmx1mm"} << 150.0 << 10.0 << 10.0 << 177;
+        QTest::newRow("15 cm, 1x1 cm, the least")
+            << QStringList{"--diameter", "15", "--portion", "1cmx1cm"} << 150.0 << 10.0 << 10.0 << 177;
+        QTest::newRow("40 cm, English words")
+            << QStringList{"--diameter", "40", "--portion", "party"} << 400.0 << 50.0 << 40.0 << 63;
     }
     void plan()
     {
@@ -426,9 +491,13 @@ private slots:
             << dxf + QStringList{"--project", "%r"} << 240.0 << true << 60.0 << 30.0;
         QTest::newRow("parts over the project's rings")
             << dxf + QStringList{"--project", "%r", "--layout", "parts"} << 240.0 << false << 60.0 << 30.0;
-        QTest::newRow("40 cm, 1x1 clamped")
-            << dxf + QStringList{"--diameter", "40", "--layout", "anneaux", "--portion", "1x1"} << 400.0
-            << true << 10.0 << 10.0;
+        QTest::newRow("40 cm, 1x1 cm, the least")
+            << dxf + QStringList{"--diameter", "40", "--layout", "rings", "--portion", "1x1"} << 400.0 << true
+            << 10.0 << 10.0;
+        QTest::newRow("ring widths of their own over the portion's")
+            << dxf + QStringList{"--diameter", "40",           "--layout", "anneaux",         "--portion",
+                                 "fete",       "--ring-width", "6",        "--portion-width", "35mm"}
+            << 400.0 << true << 60.0 << 35.0;
     }
     void exportRings()
     {
@@ -513,6 +582,108 @@ private slots:
         QVERIFY(folder.IsEmpty());
     }
 
+    // A command line never reports success for what it did not do, and
+    // reads words of both languages whatever the locale. In args, %d is the
+    // output folder, %p a project named p.svg in it and %l a link to it; in
+    // message, ~ is a no-break space; output "full" sends standard output to
+    // /dev/full. A refused command leaves the folder as it was.
+    void guards_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<QString>("output");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("message"); // a line of standard error; empty for none
+        const QString fr = "fr_FR.UTF-8", en = "en_US.UTF-8", c = "C.UTF-8";
+        const QString svg = "%d/t.svg";
+        for (const QString &locale : {fr, en, c}) {
+            const auto row = [&](const char *name, const QStringList &args, int status,
+                                 const QString &message, const QString &output = {}) {
+                QTest::addRow("%s, %s", qPrintable(locale), name)
+                    << locale << args << output << status << message;
+            };
+            const bool english = locale == en;
+            row("English words",
+                {"--export", svg, "--layout", "rings", "--portion", "wedding", "--unit", "inch"}, 0, "");
+            row("French words",
+                {"--export", svg, "--layout", "anneaux", "--portion", "mariage", "--unit", "po"}, 0, "");
+            row("file words and accents", {"--plan", "--diameter", "30", "--portion", "Fête"}, 0, "");
+            row("English paper", {"--export", "%d/t.pdf", "--paper", "Letter"}, 0, "");
+            row("French paper", {"--export", "%d/t.pdf", "--paper", "lettre"}, 0, "");
+            row("out of range", {"--export", svg, "--diameter", "300cm"}, 1,
+                english
+                    ? "tranchel: Value refused for --diameter: “300cm” is outside the range 1~cm to 200~cm."
+                    : "tranchel~: Valeur refusée pour --diameter~: «~300cm~» est hors de l'intervalle de "
+                      "1~cm à 200~cm.");
+            row("inapplicable", {"--export", "%d/a.pdf", "--size", "500"}, 2,
+                english ? "tranchel: The option --size does not apply to a .pdf export."
+                        : "tranchel~: L'option --size ne s'applique pas à un export .pdf.");
+            row("plan to a full disk", {"--plan", "--diameter", "30"}, 1,
+                english ? "tranchel: Cannot write the output: disk full."
+                        : "tranchel~: Impossible d'écrire la sortie~: disque plein.",
+                "/dev/full");
+            row("help to a full disk", {"--help"}, 1, "", "/dev/full");
+            row("version to a full disk", {"--version"}, 1, "", "/dev/full");
+            row("the project as target", {"--project", "%p", "--export", "%p"}, 1,
+                english
+                    ? "tranchel: The export would replace the project “%p” it reads: choose another file "
+                      "name."
+                    : "tranchel~: L'export remplacerait le projet «~%p~» qu'il lit~: choisissez un autre nom "
+                      "de fichier.");
+            row("the project through a link", {"--project", "%p", "--export", "%l"}, 1, "");
+            const QString tooLong = "%d/" + QString(300, 'n') + ".svg";
+            row("a name too long", {"--export", tooLong}, 1,
+                english ? "tranchel: Cannot create the file \"" + tooLong + "\". Name too long."
+                        : "tranchel~: Impossible de créer le fichier \"" + tooLong + "\". Nom trop long.");
+            row("a loop of links", {"--export", "%d/boucle/t.svg"}, 1,
+                english ? "tranchel: Cannot create the file \"%d/boucle/t.svg\". Too many symbolic links (a "
+                          "loop of "
+                          "links)."
+                        : "tranchel~: Impossible de créer le fichier \"%d/boucle/t.svg\". Trop de liens "
+                          "symboliques (une boucle de liens).");
+        }
+    }
+    void guards()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QStringList, args);
+        QFETCH(QString, output);
+        QFETCH(int, status);
+        QFETCH(QString, message);
+        QTemporaryDir dir;
+        const QString project = dir.filePath("p.svg"), link = dir.filePath("l.svg");
+        const QByteArray saved = "[CircleValues]\nPartsCount=12\n";
+        WriteFileBytes(project, saved);
+        QVERIFY(QFile::link(project, link));
+        QVERIFY(QFile::link(dir.filePath("boucle"), dir.filePath("boucle")));
+        args.replaceInStrings("%d", dir.path()).replaceInStrings("%p", project).replaceInStrings("%l", link);
+        message.replace("%d", dir.path()).replace("%p", project);
+        const QStringList before = Entries(dir.path());
+        const TRun run = RunProgram(args, locale, output);
+        QCOMPARE(run.Status, status);
+        if (!message.isEmpty())
+            QVERIFY2(run.Err.contains(Nb(message) + "\n"), qPrintable(run.Err));
+        if (status != 0)
+            QCOMPARE(Entries(dir.path()), before);
+        QCOMPARE(ReadFileBytes(project), saved);
+    }
+
+    // A name that is not UTF-8 cannot be written as typed: refused, and no
+    // file of another name is written.
+    void nameNotUtf8()
+    {
+        QTemporaryDir dir;
+        const TRun run = RunProgram(
+            {"-c", "exec \"$0\" --export \"$1/a$(printf '\\377').bmp\"", TRANCHEL_PROGRAM, dir.path()}, {},
+            {}, "/bin/sh");
+        QCOMPARE(run.Status, 1);
+        QVERIFY2(
+            run.Err.contains(Nb("n'est pas un texte UTF-8~: ce nom de fichier ne peut pas être représenté "
+                                "exactement.")),
+            qPrintable(run.Err));
+        QCOMPARE(Entries(dir.path()), QStringList());
+    }
+
     void helpAndVersion_data()
     {
         QTest::addColumn<QStringList>("args");
@@ -526,9 +697,13 @@ private slots:
         const QString help =
             Nb("Utilisation~: tranchel \\[options\\] \\[PROJET\\]\n.*"
                "  -h, --help .*  -v, --version .*  --export <FICHIER> .*  --plan  .*  --project <PROJET> "
-               ".*  --parts <N> .*  --angle <A> .*  --size <PIXELS> .*"
-               "  --diameter <LONGUEUR> .*  --layout <DISPOSITION> .*anneaux.*  --portion <PORTION> "
-               ".*mariage.*fete.*genereuse.*État de sortie~: 0 .*");
+               ".*  --parts <N> +Nombre de parts égales, de 1 à 1000 .*  --angle <A> .*de 0 à 359.*"
+               "  --diameter <LONGUEUR> .*de 1~cm à 2~m.*  --unit <UNITÉ> .*  --numbers, --no-numbers .*"
+               "  --centre-mark, --no-centre-mark\\s.*  --centre-circle <LONGUEUR>\\s.*  --paper <PAPIER> .*"
+               "  --strip, --no-strip .*  --layout <DÉCOUPE> .*anneaux.*  --ring-width <LONGUEUR> .*"
+               "  --portion-width <LONGUEUR>\\s.*  --stagger, --no-stagger .*  --portion <PORTION> "
+               ".*mariage.*fete.*genereuse.*  --size <PIXELS> .*16 à 8000 \\(317 par défaut\\).*"
+               "État de sortie~: 0 .*");
         QTest::newRow("--help") << QStringList{"--help"} << help;
         QTest::newRow("-h before other options") << QStringList{"-h", "--export", "x.bmp"} << help;
     }

@@ -1,6 +1,7 @@
 #include "app/AboutWindow.h"
 #include "app/MainWindow.h"
 #include "app/PageTexts.h"
+#include "app/PlanTexts.h"
 #include "app/Project.h"
 #include "app/TemplateDialog.h"
 #include "app/Translations.h"

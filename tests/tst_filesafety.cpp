@@ -28,7 +28,15 @@ private slots:
         QTest::newRow("EFBIG") << EFBIG << "fichier trop volumineux";
         QTest::newRow("EROFS") << EROFS << "système de fichiers en lecture seule";
         QTest::newRow("EISDIR") << EISDIR << "ce n'est pas un fichier ordinaire";
-        QTest::newRow("EMFILE, the system's text") << EMFILE << QString::fromLocal8Bit(std::strerror(EMFILE));
+        QTest::newRow("ENAMETOOLONG") << ENAMETOOLONG << "nom trop long";
+        QTest::newRow("ELOOP") << ELOOP << "trop de liens symboliques (une boucle de liens)";
+        QTest::newRow("EMFILE") << EMFILE << "trop de fichiers ouverts";
+        QTest::newRow("EIO") << EIO << "erreur de lecture ou d'écriture sur le disque";
+        QTest::newRow("EXDEV") << EXDEV << "les deux noms sont sur des disques différents";
+        QTest::newRow("any other, numbered") << EDOM
+                                             << QString("erreur système n° %1 (%2)")
+                                                    .arg(EDOM)
+                                                    .arg(QString::fromLocal8Bit(std::strerror(EDOM)));
     }
     void causes()
     {

@@ -1,3 +1,4 @@
+#include "app/PlanTexts.h"
 #include "plan/CuttingPlan.h"
 #include "plan/Length.h"
 
@@ -122,10 +123,10 @@ private slots:
         const TCuttingPlan plan(settings, parts, 40);
         const TVectorDrawing d = plan.Drawing();
         QCOMPARE(int(d.Texts.size()), drawn ? parts : 0);
-        QCOMPARE(plan.NumbersWithheldReason().isEmpty(), drawn);
+        QCOMPARE(NumbersWithheldText(plan).isEmpty(), drawn);
         if (!drawn) {
             QCOMPARE(plan.NumberHeight(), 0.0);
-            QVERIFY(plan.NumbersWithheldReason().contains(QStringLiteral("2,5\u00A0mm")));
+            QVERIFY(NumbersWithheldText(plan).contains(QStringLiteral("2,5\u00A0mm")));
             return;
         }
         for (int i = 1; i <= parts; ++i) {
@@ -155,8 +156,8 @@ private slots:
         const double nan = std::numeric_limits<double>::quiet_NaN();
         const double inf = std::numeric_limits<double>::infinity();
         QTest::newRow("in range") << 240.0 << 8 << 0 << 10.0 << 240.0 << 8 << 0 << 10.0;
-        QTest::newRow("zero") << 0.0 << 0 << 360 << 0.0 << 10.0 << 1 << 0 << 0.0;
-        QTest::newRow("negative") << -50.0 << -3 << -90 << -1.0 << 10.0 << 1 << 270 << 0.0;
+        QTest::newRow("zero") << 0.0 << 0 << 360 << 0.0 << 10.0 << 1 << 359 << 0.0;
+        QTest::newRow("negative") << -50.0 << -3 << -90 << -1.0 << 10.0 << 1 << 0 << 0.0;
         QTest::newRow("too large") << 5000.0 << 1001 << 719 << 5000.0 << 2000.0 << 1000 << 359 << 500.0;
         QTest::newRow("not a number") << nan << 8 << 0 << nan << 240.0 << 8 << 0 << 0.0;
         QTest::newRow("infinite") << inf << 8 << 0 << inf << 2000.0 << 8 << 0 << 500.0;

@@ -16,7 +16,7 @@
 #include <pwd.h>
 #include <unistd.h>
 
-// The print path (PrintPlan on a QPrinter) judged by poppler: through Qt's
+// The print path (PrintComposition on a QPrinter) judged by poppler: through Qt's
 // own PDF output, and through a real CUPS queue with the cups-pdf virtual
 // printer, whose PDF is what a person's printer would receive.
 //

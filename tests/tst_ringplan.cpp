@@ -1,5 +1,7 @@
+#include "app/PlanTexts.h"
 #include "plan/CuttingPlan.h"
 #include "plan/ServingsPlanner.h"
+#include "plan/SettingsSchema.h"
 
 #include <QTest>
 #include <cmath>
@@ -124,7 +126,7 @@ private slots:
               coreRadius, plan.MeanArea() / 100, spread * 100);
         QVERIFY2(spread <= MaxAreaDeviation, qPrintable(QString::number(spread)));
         QVERIFY(std::fabs(plan.AreaSpread() - spread) < 1e-12);
-        QVERIFY(plan.AreaNote().isEmpty());
+        QVERIFY(AreaNoteText(plan).isEmpty());
         // Rings of the portion's length, one inside the other, down to the core.
         double outer = diameter / 2;
         for (const TPlanRing &ring : plan.Rings()) {
@@ -166,16 +168,16 @@ private slots:
         const TCuttingPlan plan(Rings(400, 10, 200));
         QCOMPARE(plan.Core().Pieces, 1);
         QVERIFY(plan.Core().PieceArea() < 10 * 200);
-        QCOMPARE(plan.AreaNote(),
+        QCOMPARE(AreaNoteText(plan),
                  QStringLiteral("Le centre (rayon 2\u00A0cm) est plus petit qu'une part\u00A0: "
                                 "une seule part de 12,6\u00A0cm² au lieu de 20\u00A0cm²."));
         // A spread the inputs force, without a small core, is stated too.
         const TCuttingPlan thin(Rings(400, 10, 100));
         if (thin.AreaSpread() > MaxAreaDeviation)
             QVERIFY(
-                thin.AreaNote().startsWith(QStringLiteral("Avec ces largeurs, des parts s'écartent de ")));
+                AreaNoteText(thin).startsWith(QStringLiteral("Avec ces largeurs, des parts s'écartent de ")));
         // The wedge layout never has a note.
-        QVERIFY(TCuttingPlan(TPlanSettings(), 1000).AreaNote().isEmpty());
+        QVERIFY(AreaNoteText(TCuttingPlan(TPlanSettings(), 1000)).isEmpty());
     }
 
     void badInput_data()
@@ -192,7 +194,8 @@ private slots:
         QTest::newRow("ring wider than the radius") << 240.0 << 500.0 << 25.0 << 120.0 << 25.0;
         QTest::newRow("portion width 0") << 240.0 << 50.0 << 0.0 << 50.0 << MinPortionWidth;
         QTest::newRow("portion wider than the cake") << 240.0 << 50.0 << 5000.0 << 50.0 << 240.0;
-        QTest::newRow("not numbers") << 240.0 << nan << nan << DefaultRingWidth << DefaultPortionWidth;
+        QTest::newRow("not numbers") << 240.0 << nan << nan << TPlanSettings().RingWidth
+                                     << TPlanSettings().PortionWidth;
         QTest::newRow("infinite") << 240.0 << inf << inf << 120.0 << 240.0;
         QTest::newRow("smallest cake") << 10.0 << 50.0 << 25.0 << 5.0 << 10.0;
         // 2 m in 1 x 1 cm pieces would be 31 000 pieces: the portion widens

@@ -1,10 +1,11 @@
+#include "app/PlanTexts.h"
 #include "plan/ServingsPlanner.h"
+#include "plan/SettingsSchema.h"
 
 #include <QTest>
-#include <limits>
 
-// The servings planner: presets, portions typed as text, the wedge count,
-// the proposed plan and the plan's summary in text.
+// The servings planner: presets, the wedge count, the proposed plan and the
+// plan's summary in text.
 class TestServingsPlanner : public QObject {
     Q_OBJECT
 private slots:
@@ -18,49 +19,6 @@ private slots:
         QCOMPARE(PresetSize(TPortionPreset::Party), (TPortionSize{50, 40}));
         QCOMPARE(PresetSize(TPortionPreset::Generous), (TPortionSize{75, 50}));
         QCOMPARE(PresetSize(TPortionPreset::Custom, {30, 20}), (TPortionSize{30, 20}));
-    }
-
-    void parsePortion_data()
-    {
-        QTest::addColumn<QString>("text");
-        QTest::addColumn<bool>("valid");
-        QTest::addColumn<double>("length");
-        QTest::addColumn<double>("width");
-        QTest::newRow("mariage") << "mariage" << true << 50.0 << 25.0;
-        QTest::newRow("fete") << "fete" << true << 50.0 << 40.0;
-        QTest::newRow("Fête") << "Fête" << true << 50.0 << 40.0;
-        QTest::newRow("GENEREUSE") << "GENEREUSE" << true << 75.0 << 50.0;
-        QTest::newRow("généreuse") << "généreuse" << true << 75.0 << 50.0;
-        QTest::newRow("LxW in cm") << "5x2,5" << true << 50.0 << 25.0;
-        QTest::newRow("units and ×") << "6 cm × 30 mm" << true << 60.0 << 30.0;
-        QTest::newRow("capital X, decimals") << "7.5X5" << true << 75.0 << 50.0;
-        QTest::newRow("letters") << "abc" << false << 0.0 << 0.0;
-        QTest::newRow("one length") << "5" << false << 0.0 << 0.0;
-        QTest::newRow("three lengths") << "5x5x5" << false << 0.0 << 0.0;
-        QTest::newRow("zero") << "0x5" << false << 0.0 << 0.0;
-        QTest::newRow("negative") << "5x-2" << false << 0.0 << 0.0;
-        QTest::newRow("empty") << "" << false << 0.0 << 0.0;
-    }
-    void parsePortion()
-    {
-        QFETCH(QString, text);
-        QFETCH(bool, valid);
-        QFETCH(double, length);
-        QFETCH(double, width);
-        const std::optional<TPortionSize> portion = ParsePortion(text, TLengthUnit::Centimetre);
-        QCOMPARE(portion.has_value(), valid);
-        if (valid) {
-            QCOMPARE(portion->Length, length);
-            QCOMPARE(portion->Width, width);
-        }
-    }
-
-    void clampedPortion()
-    {
-        const double nan = std::numeric_limits<double>::quiet_NaN();
-        QCOMPARE(Clamped(TPortionSize{0, 1e9}), (TPortionSize{MinPortionLength, MaxPortionLength}));
-        QCOMPARE(Clamped(TPortionSize{nan, nan}), TPortionSize());
-        QCOMPARE(Clamped(TPortionSize{30, 20}), (TPortionSize{30, 20}));
     }
 
     // N = the top's area over the footprint, rounded, at least 1.

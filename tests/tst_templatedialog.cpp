@@ -1,5 +1,7 @@
+#include "app/PlanTexts.h"
 #include "app/TemplateDialog.h"
 #include "app/TemplatePreview.h"
+#include "plan/SettingsSchema.h"
 #include "tests/ModalDriver.h"
 
 #include <QCheckBox>
@@ -81,7 +83,7 @@ private slots:
         QVERIFY(dialog.Message().contains(QStringLiteral("12 parts depuis 90°")));
         dialog.SetPie(5000, -90);
         QCOMPARE(dialog.Plan().Parts(), 1000);
-        QCOMPARE(dialog.Plan().StartAngle(), 270);
+        QCOMPARE(dialog.Plan().StartAngle(), 0);
     }
 
     void diameterEntry_data()
@@ -276,7 +278,10 @@ private slots:
         settings.CustomPortion = {1e6, 20};
         TTemplateDialog dialog;
         dialog.SetSettings(settings);
-        QCOMPARE(dialog.Settings().Plan, Clamped(settings.Plan));
+        TSettingValues clamped;
+        clamped.Template = settings;
+        ClampSettings(clamped);
+        QCOMPARE(dialog.Settings().Plan, clamped.Template.Plan);
         QCOMPARE(dialog.Settings().CustomPortion, (TPortionSize{MaxPortionLength, 20}));
         QVERIFY(dialog.findChild<QCheckBox *>("stagger")->isChecked());
         QCOMPARE(dialog.findChild<QComboBox *>("portionPreset")->currentText(), "Personnalisée");

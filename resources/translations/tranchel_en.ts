@@ -30,6 +30,25 @@
         <source>«&#xa0;%1&#xa0;» n&apos;est pas une portion&#xa0;: mariage, fete, genereuse ou longueur x largeur (5x2.5, 50mmx25mm).</source>
         <translation>“%1” is not a portion: wedding, party, generous (or mariage, fete, genereuse) or length x width (5x2.5, 50mmx25mm).</translation>
     </message>
+    <message>
+        <source>L&apos;option %1 ne s&apos;applique pas à une découpe en anneaux&#xa0;: le plan compte ses parts.</source>
+        <translation>The option %1 does not apply to a ring layout: the plan counts its own pieces.</translation>
+    </message>
+    <message>
+        <source>L&apos;option %1 ne s&apos;applique qu&apos;à une découpe en anneaux (--layout anneaux).</source>
+        <translation>The option %1 only applies to a ring layout (--layout rings).</translation>
+    </message>
+    <message>
+        <source>L&apos;export remplacerait le projet «&#xa0;%1&#xa0;» qu&apos;il lit&#xa0;: choisissez un autre nom de fichier.</source>
+        <translation>The export would replace the project “%1” it reads: choose another file name.</translation>
+    </message>
+</context>
+<context>
+    <name>CliOutput</name>
+    <message>
+        <source>Impossible d&apos;écrire la sortie&#xa0;: %1.</source>
+        <translation>Cannot write the output: %1.</translation>
+    </message>
 </context>
 <context>
     <name>CliProject</name>
@@ -60,48 +79,16 @@
         <translation>FILE</translation>
     </message>
     <message>
-        <source>Écrit une image dans FICHIER et quitte, sans fenêtre ni écran.
-L&apos;extension choisit le format : .bmp, .png, .wmf, .emf pour la
-zone de dessin, .pdf, .svg, .dxf pour le gabarit à taille réelle.</source>
-        <translation>Writes a picture to FILE and quits, with no window or screen.
-The extension chooses the format: .bmp, .png, .wmf, .emf for the
-drawing area, .pdf, .svg, .dxf for the true-size template.</translation>
-    </message>
-    <message>
         <source>PROJET</source>
         <translation>PROJECT</translation>
-    </message>
-    <message>
-        <source>Nombre de parts, de 1 à 1000.</source>
-        <translation>Number of slices, from 1 to 1000.</translation>
-    </message>
-    <message>
-        <source>Angle de départ en degrés, de 0 à 359.</source>
-        <translation>Start angle in degrees, from 0 to 359.</translation>
-    </message>
-    <message>
-        <source>Côté de la zone de dessin exportée, en pixels
-(de 16 à 8000 ; 317 par défaut).</source>
-        <translation>Side of the exported drawing area, in pixels
-(from 16 to 8000; 317 by default).</translation>
     </message>
     <message>
         <source>LONGUEUR</source>
         <translation>LENGTH</translation>
     </message>
     <message>
-        <source>Diamètre du gabarit : 24cm, 240mm, 9.5in (un nombre seul
-est en cm ; celui du projet par défaut, sinon 24 cm).</source>
-        <translation>Diameter of the template: 24cm, 240mm, 9.5in (a bare number
-is in cm; the project&apos;s by default, otherwise 24 cm).</translation>
-    </message>
-    <message>
         <source>«&#xa0;%1&#xa0;»</source>
         <translation>“%1”</translation>
-    </message>
-    <message>
-        <source>[PROJET]</source>
-        <translation>[PROJECT]</translation>
     </message>
     <message>
         <source>Un seul projet à la fois&#xa0;: %1 est en trop.</source>
@@ -132,58 +119,8 @@ Options:
 </translation>
     </message>
     <message>
-        <source>
-État de sortie&#xa0;: 0 réussite, 1 fichier non écrit ou valeur refusée,
-2 erreur d&apos;utilisation.
-</source>
-        <translation>
-Exit status: 0 success, 1 file not written or value refused,
-2 usage error.
-</translation>
-    </message>
-    <message>
-        <source>Affiche le plan de découpe que propose le planificateur de
-portions pour --diameter et --portion, un anneau par ligne,
-et quitte, sans fenêtre ni écran.</source>
-        <translation>Prints the cutting plan the servings planner proposes
-for --diameter and --portion, one ring per line,
-and quits, without a window or a screen.</translation>
-    </message>
-    <message>
-        <source>Projet dont l&apos;export ou le plan reprend les valeurs.</source>
-        <translation>Project whose values the export or the plan takes.</translation>
-    </message>
-    <message>
-        <source>DISPOSITION</source>
-        <translation>LAYOUT</translation>
-    </message>
-    <message>
-        <source>Découpe d&apos;un export .pdf, .svg, .dxf : parts (parts égales,
-par défaut) ou anneaux (anneaux de la portion --portion).</source>
-        <translation>Layout of a .pdf, .svg, .dxf export: parts (equal slices,
-the default) or anneaux (rings of the --portion portion).</translation>
-    </message>
-    <message>
         <source>PORTION</source>
         <translation>PORTION</translation>
-    </message>
-    <message>
-        <source>Portion : mariage (2,5 × 5 cm), fete (4 × 5 cm), genereuse
-(5 × 7,5 cm) ou LxW, longueur vers le centre puis largeur
-au bord (5x2.5, 50mmx25mm) ; celle du projet par défaut,
-sinon mariage.</source>
-        <translation>Portion: wedding (2.5 × 5 cm), party (4 × 5 cm), generous
-(5 × 7.5 cm) or LxW, length towards the centre then width
-at the rim (5x2.5, 50mmx25mm); by default the project&apos;s,
-otherwise wedding.</translation>
-    </message>
-    <message>
-        <source>L&apos;option --%1 ne s&apos;emploie qu&apos;avec %2.</source>
-        <translation>The option --%1 is only used with %2.</translation>
-    </message>
-    <message>
-        <source> ou </source>
-        <translation> or </translation>
     </message>
     <message>
         <source>--export et --plan ne s&apos;emploient pas ensemble.</source>
@@ -198,20 +135,136 @@ otherwise wedding.</translation>
         <translation>--plan needs the cake&apos;s diameter (--diameter).</translation>
     </message>
     <message>
-        <source>--layout ne s&apos;emploie qu&apos;avec un export .pdf, .svg ou .dxf.</source>
-        <translation>--layout is only used with a .pdf, .svg or .dxf export.</translation>
-    </message>
-    <message>
-        <source>Disposition inconnue&#xa0;: %1&#xa0;; les dispositions possibles sont %2.</source>
-        <translation>Unknown layout: %1; the possible layouts are %2.</translation>
-    </message>
-    <message>
-        <source>--portion ne s&apos;emploie à l&apos;export qu&apos;avec --layout anneaux.</source>
-        <translation>--portion is only used in an export with --layout anneaux.</translation>
-    </message>
-    <message>
         <source>tranchel&#xa0;: %1</source>
         <translation>tranchel: %1</translation>
+    </message>
+    <message>
+        <source>L&apos;option %1 ne s&apos;applique pas à un export %2.</source>
+        <translation>The option %1 does not apply to a %2 export.</translation>
+    </message>
+    <message>
+        <source>L&apos;option %1 ne s&apos;applique pas à --plan.</source>
+        <translation>The option %1 does not apply to --plan.</translation>
+    </message>
+    <message>
+        <source>L&apos;option %1 ne s&apos;emploie qu&apos;avec --export ou --plan.</source>
+        <translation>The option %1 is only used with --export or --plan.</translation>
+    </message>
+    <message>
+        <source>L&apos;option %1 ne s&apos;emploie qu&apos;avec --export.</source>
+        <translation>The option %1 is only used with --export.</translation>
+    </message>
+    <message>
+        <source>%1 et %2 ne s&apos;emploient pas ensemble.</source>
+        <translation>%1 and %2 cannot be used together.</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>Nombre de parts égales, de %1 à %2 (celui du projet par défaut, sinon %3).</source>
+        <translation>Number of equal slices, from %1 to %2 (the project&apos;s by default, else %3).</translation>
+    </message>
+    <message>
+        <source>A</source>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>Angle de départ en degrés, de %1 à %2.</source>
+        <translation>Start angle in degrees, from %1 to %2.</translation>
+    </message>
+    <message>
+        <source>Diamètre du gâteau, de %1 à %2&#xa0;: 24cm, 240mm, 9.5in, 2m&#xa0;; un nombre seul est dans l&apos;unité de --unit (celui du projet par défaut, sinon %3).</source>
+        <translation>Diameter of the cake, from %1 to %2: 24cm, 240mm, 9.5in, 2m; a bare number is in the unit of --unit (the project&apos;s by default, else %3).</translation>
+    </message>
+    <message>
+        <source>UNITÉ</source>
+        <translation>UNIT</translation>
+    </message>
+    <message>
+        <source>Unité des longueurs du gabarit et du plan, et des nombres seuls&#xa0;: mm, cm ou in (po)&#xa0;; celle du projet par défaut, sinon cm.</source>
+        <translation>Unit of the template&apos;s and the plan&apos;s lengths, and of bare numbers: mm, cm or in; the project&apos;s by default, else cm.</translation>
+    </message>
+    <message>
+        <source>Numérote les parts du gabarit, ou non (--no-numbers).</source>
+        <translation>Numbers the template&apos;s slices, or not (--no-numbers).</translation>
+    </message>
+    <message>
+        <source>Dessine la croix du centre, ou non (--no-centre-mark).</source>
+        <translation>Draws the centre cross, or not (--no-centre-mark).</translation>
+    </message>
+    <message>
+        <source>Rayon du cercle central où s&apos;arrêtent les coupes, de 0 à la moitié du rayon du gâteau (0&#xa0;: aucun).</source>
+        <translation>Radius of the centre circle where the cuts stop, from 0 to half the cake&apos;s radius (0: none).</translation>
+    </message>
+    <message>
+        <source>PAPIER</source>
+        <translation>PAPER</translation>
+    </message>
+    <message>
+        <source>Papier du PDF&#xa0;: A4, A3, A5, Letter, Legal... ou largeur x hauteur, chaque côté de %1 à %2 (210x297mm)&#xa0;; celui du projet par défaut, sinon A4.</source>
+        <translation>Paper of the PDF: A4, A3, A5, Letter, Legal... or width x height, each side from %1 to %2 (210x297mm); the project&apos;s by default, else A4.</translation>
+    </message>
+    <message>
+        <source>Ajoute au PDF la bande de circonférence, ou non (--no-strip).</source>
+        <translation>Adds the circumference strip to the PDF, or not (--no-strip).</translation>
+    </message>
+    <message>
+        <source>DÉCOUPE</source>
+        <translation>LAYOUT</translation>
+    </message>
+    <message>
+        <source>Découpe du gabarit&#xa0;: parts (wedges), des parts égales&#xa0;; anneaux (rings), des anneaux de la portion --portion coupés depuis le bord, puis le centre.</source>
+        <translation>Layout of the template: wedges (parts), equal slices; rings (anneaux), rings of the --portion portion cut from the edge in, then the centre.</translation>
+    </message>
+    <message>
+        <source>Largeur d&apos;un anneau le long du rayon, de 1 cm au rayon du gâteau (la longueur de la portion par défaut).</source>
+        <translation>Width of a ring along the radius, from 1 cm to the cake&apos;s radius (the portion&apos;s length by default).</translation>
+    </message>
+    <message>
+        <source>Largeur d&apos;une part d&apos;anneau le long de l&apos;anneau, de 1 cm au diamètre du gâteau (la largeur de la portion par défaut).</source>
+        <translation>Width of a ring piece along the ring, from 1 cm to the cake&apos;s diameter (the portion&apos;s width by default).</translation>
+    </message>
+    <message>
+        <source>Décale les coupes d&apos;un anneau à l&apos;autre d&apos;une demi-part, ou non (--no-stagger).</source>
+        <translation>Turns every other ring&apos;s cuts by half a piece, or not (--no-stagger).</translation>
+    </message>
+    <message>
+        <source>Portion&#xa0;: mariage (wedding, 2,5 × 5 cm), fete (party, 4 × 5 cm), genereuse (generous, 5 × 7,5 cm) ou LxW, longueur vers le centre puis largeur au bord, chacune de %1 à %2 (5x2.5, 50mmx25mm)&#xa0;; celle du projet par défaut, sinon mariage.</source>
+        <translation>Portion: wedding (mariage, 2.5 × 5 cm), party (fete, 4 × 5 cm), generous (genereuse, 5 × 7.5 cm) or LxW, length towards the centre then width at the rim, each from %1 to %2 (5x2.5, 50mmx25mm); the project&apos;s by default, else wedding.</translation>
+    </message>
+    <message>
+        <source>PIXELS</source>
+        <translation>PIXELS</translation>
+    </message>
+    <message>
+        <source>Côté de l&apos;image de la zone de dessin, en pixels, de %1 à %2 (%3 par défaut).</source>
+        <translation>Side of the drawing area&apos;s picture, in pixels, from %1 to %2 (%3 by default).</translation>
+    </message>
+    <message>
+        <source>Écrit un fichier et quitte, sans fenêtre ni écran. L&apos;extension choisit le format&#xa0;: .bmp, .png, .wmf, .emf pour la zone de dessin, .pdf, .svg, .dxf pour le gabarit à taille réelle.</source>
+        <translation>Writes one file and quits, with no window or screen. The extension chooses the format: .bmp, .png, .wmf, .emf for the drawing area, .pdf, .svg, .dxf for the true-size template.</translation>
+    </message>
+    <message>
+        <source>Affiche le plan de découpe que propose le planificateur de portions pour --diameter et --portion, un anneau par ligne, et quitte, sans fenêtre ni écran.</source>
+        <translation>Prints the cutting plan the servings planner proposes for --diameter and --portion, one ring per line, and quits, with no window or screen.</translation>
+    </message>
+    <message>
+        <source>Projet dont l&apos;export ou le plan reprend les valeurs&#xa0;; les options l&apos;emportent sur elles.</source>
+        <translation>Project whose values the export or the plan takes; the options override them.</translation>
+    </message>
+    <message>
+        <source>
+Les mots s&apos;écrivent en français ou en anglais, avec ou sans accents.
+État de sortie&#xa0;: 0 réussite, 1 fichier non écrit ou valeur refusée,
+2 erreur d&apos;utilisation.
+</source>
+        <translation>
+Words may be written in English or in French, with or without accents.
+Exit status: 0 success, 1 file not written or value refused,
+2 usage error.
+</translation>
     </message>
 </context>
 <context>
@@ -261,6 +314,70 @@ otherwise wedding.</translation>
     <message>
         <source>ce n&apos;est pas un fichier ordinaire</source>
         <translation>not a regular file</translation>
+    </message>
+    <message>
+        <source>nom trop long</source>
+        <translation>name too long</translation>
+    </message>
+    <message>
+        <source>trop de liens symboliques (une boucle de liens)</source>
+        <translation>too many symbolic links (a loop of links)</translation>
+    </message>
+    <message>
+        <source>trop de fichiers ouverts</source>
+        <translation>too many open files</translation>
+    </message>
+    <message>
+        <source>erreur de lecture ou d&apos;écriture sur le disque</source>
+        <translation>read or write error on the disk</translation>
+    </message>
+    <message>
+        <source>fichier occupé</source>
+        <translation>file busy</translation>
+    </message>
+    <message>
+        <source>le fichier existe déjà</source>
+        <translation>the file already exists</translation>
+    </message>
+    <message>
+        <source>mémoire insuffisante</source>
+        <translation>not enough memory</translation>
+    </message>
+    <message>
+        <source>les deux noms sont sur des disques différents</source>
+        <translation>the two names are on different disks</translation>
+    </message>
+    <message>
+        <source>périphérique absent</source>
+        <translation>no such device</translation>
+    </message>
+    <message>
+        <source>nom ou opération non valide</source>
+        <translation>invalid name or operation</translation>
+    </message>
+    <message>
+        <source>ressource momentanément indisponible</source>
+        <translation>resource temporarily unavailable</translation>
+    </message>
+    <message>
+        <source>opération interrompue</source>
+        <translation>operation interrupted</translation>
+    </message>
+    <message>
+        <source>sortie fermée</source>
+        <translation>output closed</translation>
+    </message>
+    <message>
+        <source>opération que ce système de fichiers ne permet pas</source>
+        <translation>operation this file system does not allow</translation>
+    </message>
+    <message>
+        <source>fichier réseau qui n&apos;existe plus</source>
+        <translation>network file that no longer exists</translation>
+    </message>
+    <message>
+        <source>erreur système n° %1 (%2)</source>
+        <translation>system error no. %1 (%2)</translation>
     </message>
 </context>
 <context>
@@ -461,6 +578,25 @@ otherwise wedding.</translation>
     <message>
         <source>Total : %1</source>
         <translation>Total: %1</translation>
+    </message>
+</context>
+<context>
+    <name>SettingTexts</name>
+    <message>
+        <source>«&#xa0;%1&#xa0;» n&apos;est pas un papier&#xa0;: A4, A3, A5, Letter, Legal... ou largeur x hauteur (210x297mm).</source>
+        <translation>“%1” is not a paper: A4, A3, A5, Letter, Legal... or width x height (210x297mm).</translation>
+    </message>
+    <message>
+        <source>«&#xa0;%1&#xa0;» n&apos;est pas reconnu&#xa0;; les valeurs possibles sont %2.</source>
+        <translation>“%1” is not understood; the possible values are %2.</translation>
+    </message>
+    <message>
+        <source>«&#xa0;%1&#xa0;»&#xa0;: chaque côté du papier mesure de %2 à %3.</source>
+        <translation>“%1”: each side of the paper measures from %2 to %3.</translation>
+    </message>
+    <message>
+        <source>«&#xa0;%1&#xa0;» est hors de l&apos;intervalle de %2 à %3.</source>
+        <translation>“%1” is outside the range %2 to %3.</translation>
     </message>
 </context>
 <context>
@@ -809,6 +945,10 @@ See “tranchel --help”.</translation>
     <message>
         <source>aucun écran pour ouvrir la fenêtre (ni DISPLAY ni WAYLAND_DISPLAY)&#xa0;; --export écrit une image sans écran.</source>
         <translation>no screen to open the window on (neither DISPLAY nor WAYLAND_DISPLAY); --export writes a picture without a screen.</translation>
+    </message>
+    <message>
+        <source>«&#xa0;%1&#xa0;» n&apos;est pas un texte UTF-8&#xa0;: ce nom de fichier ne peut pas être représenté exactement.</source>
+        <translation>“%1” is not UTF-8 text: this file name cannot be represented exactly.</translation>
     </message>
 </context>
 </TS>

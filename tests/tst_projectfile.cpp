@@ -1,5 +1,6 @@
 #include "app/Project.h"
-#include "app/ProjectTemplate.h"
+#include "app/ProjectFile.h"
+#include "plan/SettingsSchema.h"
 #include "platform/ErrorText.h"
 #include "settings/IniFiles.h"
 #include "tests/TestFiles.h"
@@ -19,8 +20,10 @@ TTemplateSettings Settings(double diameter, double centreCircle = 0)
     TTemplateSettings s;
     s.Plan.Diameter = diameter;
     s.Plan.CentreCircle = centreCircle;
-    s.Plan = Clamped(s.Plan);
-    return s;
+    TSettingValues values;
+    values.Template = s;
+    ClampSettings(values);
+    return values.Template;
 }
 
 TTemplateSettings Changed(TTemplateSettings s, const std::function<void(TTemplateSettings &)> &change)
@@ -33,7 +36,7 @@ TTemplateSettings Changed(TTemplateSettings s, const std::function<void(TTemplat
 
 Q_DECLARE_METATYPE(TTemplateSettings)
 
-class TestProjectTemplate : public QObject {
+class TestProjectFile : public QObject {
     Q_OBJECT
     QTemporaryDir FDir;
 
@@ -99,8 +102,17 @@ private slots:
                                                  "Stagger=maybe\nPortion=anneaux\nCustomLength=5 cm\n"
                                                  "CustomWidth=1e\n")
                                    << defaults;
-        QTest::newRow("French words are not keys")
-            << QByteArray("[Template]\nLayout=anneaux\nPortion=mariage\n") << defaults;
+        QTest::newRow("French words, accents")
+            << QByteArray("[Template]\nLayout=anneaux\nPortion=Fête\nUnit=po\n")
+            << Changed(defaults, [](TTemplateSettings &s) {
+                   s.Plan.Layout = TPlanLayout::Rings;
+                   s.Portion = TPortionPreset::Party;
+                   s.Plan.Unit = TLengthUnit::Inch;
+               });
+        QTest::newRow("paper by its size")
+            << QByteArray("[Template]\nPaper=150 x 150 mm\n") << Changed(defaults, [](TTemplateSettings &s) {
+                   s.Page.PageSize = QPageSize(QSizeF(150, 150), QPageSize::Millimeter);
+               });
         QTest::newRow("widths beyond the cake")
             << QByteArray("[Template]\nDiameter=200\nRingWidth=500\nPortionWidth=5000\n")
             << Changed(Settings(200), [](TTemplateSettings &s) {
@@ -143,7 +155,8 @@ private slots:
         QFETCH(QByteArray, section);
         QFETCH(TTemplateSettings, expected);
         const QString file = File("[CircleValues]\nPartsCount=6\n" + section);
-        QCOMPARE(ReadTemplateSection(TIniBytes("[CircleValues]\nPartsCount=6\n" + section)), expected);
+        QCOMPARE(ReadProjectSettings(TIniBytes("[CircleValues]\nPartsCount=6\n" + section)).Template,
+                 expected);
         // Through the project: loaded values are not an edit.
         TProject project;
         project.SetTemplateSettings(Settings(333));
@@ -177,6 +190,9 @@ private slots:
             s.Page.PageSize = QPageSize(QPageSize::A5);
             s.Page.CircumferenceStrip = true;
         }) << QByteArray("\nUnit=in\n");
+        QTest::newRow("paper of its own size") << Changed(TTemplateSettings(), [](TTemplateSettings &s) {
+            s.Page.PageSize = QPageSize(QSizeF(150.5, 99), QPageSize::Millimeter);
+        }) << QByteArray("\nPaper=150.5x99mm\n");
         QTest::newRow("smallest") << Settings(MinDiameter, MinDiameter / 4) << QByteArray("\nDiameter=10\n");
         QTest::newRow("largest") << Settings(MaxDiameter, MaxDiameter / 4) << QByteArray("\nDiameter=2000\n");
         QTest::newRow("a third of a mm")
@@ -244,5 +260,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestProjectTemplate)
-#include "tst_projecttemplate.moc"
+QTEST_MAIN(TestProjectFile)
+#include "tst_projectfile.moc"

@@ -1,0 +1,118 @@
+#include "app/PlanTexts.h"
+
+#include "plan/ServingsPlanner.h"
+
+#include <QCoreApplication>
+#include <cmath>
+
+namespace {
+
+QString Parts(int n)
+{
+    return (n > 1 ? QCoreApplication::translate("ServingsPlanner", "%1 parts")
+                  : QCoreApplication::translate("ServingsPlanner", "%1 part"))
+        .arg(n);
+}
+
+// Degrees with at most two decimals and the interface's decimal mark: "30°", "7,5°".
+QString Degrees(double degrees)
+{
+    return DecimalText(degrees, 2) + QChar(0x00B0);
+}
+
+} // namespace
+
+QString PresetName(TPortionPreset preset)
+{
+    switch (preset) {
+    case TPortionPreset::Wedding:
+        return QCoreApplication::translate("ServingsPlanner", "Mariage");
+    case TPortionPreset::Party:
+        return QCoreApplication::translate("ServingsPlanner", "Fête");
+    case TPortionPreset::Generous:
+        return QCoreApplication::translate("ServingsPlanner", "Généreuse");
+    case TPortionPreset::Custom:
+        break;
+    }
+    return QCoreApplication::translate("ServingsPlanner", "Personnalisée");
+}
+
+QStringList PlanSummaryLines(const TCuttingPlan &plan)
+{
+    const TLengthUnit unit = plan.Settings().Unit;
+    const TPlanSummary summary = SummaryOf(plan);
+    const auto each = [unit](const TRingSummary &r) {
+        return QCoreApplication::translate("ServingsPlanner", "%1 au bord, %2 chacune")
+            .arg(FormatLength(r.RimWidth, unit), FormatArea(r.Area, unit));
+    };
+    QStringList lines;
+    for (size_t j = 0; j < summary.Rings.size(); ++j) {
+        const TRingSummary &r = summary.Rings[j];
+        if (plan.Layout() == TPlanLayout::Wedges)
+            lines << (r.Pieces > 1
+                          ? QCoreApplication::translate("ServingsPlanner", "%1 parts égales de %2, %3")
+                          : QCoreApplication::translate("ServingsPlanner", "%1 part entière de %2, %3"))
+                         .arg(QString::number(r.Pieces), Degrees(r.Angle), each(r));
+        else if (r.Core)
+            lines << QCoreApplication::translate("ServingsPlanner", "Centre, rayon %1 : %2 de %3, %4")
+                         .arg(FormatLength(r.Outer, unit), Parts(r.Pieces), Degrees(r.Angle), each(r));
+        else
+            lines << QCoreApplication::translate("ServingsPlanner",
+                                                 "Anneau %1, de %2 à %3 du centre : %4 de %5")
+                         .arg(QString::number(j + 1), FormatLengthValue(r.Outer, unit),
+                              FormatLength(r.Inner, unit), Parts(r.Pieces), each(r));
+    }
+    const QString note = AreaNoteText(plan);
+    if (!note.isEmpty())
+        lines << note;
+    lines << QCoreApplication::translate("ServingsPlanner", "Total : %1").arg(Parts(summary.Portions));
+    return lines;
+}
+
+QString NumbersWithheldText(const TCuttingPlan &plan)
+{
+    if (!plan.NumbersWithheld())
+        return {};
+    return QCoreApplication::translate("CuttingPlan",
+                                       "Numéros non dessinés\u00a0: les parts sont trop étroites pour des "
+                                       "chiffres d'au moins 2,5\u00a0mm.");
+}
+
+QString AreaNoteText(const TCuttingPlan &plan)
+{
+    const TLengthUnit unit = plan.Settings().Unit;
+    const TAreaNote note = plan.AreaNote();
+    switch (note.Kind) {
+    case TAreaNote::TKind::SmallCore:
+        return QCoreApplication::translate("CuttingPlan",
+                                           "Le centre (rayon %1) est plus petit qu'une part\u00a0: une seule "
+                                           "part de %2 au lieu de %3.")
+            .arg(FormatLength(note.CoreRadius, unit), FormatArea(note.CoreArea, unit),
+                 FormatArea(note.Footprint, unit));
+    case TAreaNote::TKind::Spread:
+        return QCoreApplication::translate(
+                   "CuttingPlan",
+                   "Avec ces largeurs, des parts s'écartent de %1\u00a0% de la surface moyenne.")
+            .arg(std::lround(note.Spread * 100));
+    case TAreaNote::TKind::None:
+        break;
+    }
+    return {};
+}
+
+QString LengthNotUnderstood(const QString &text)
+{
+    return QCoreApplication::translate(
+               "Length", "Longueur non reconnue\u00a0: «\u00a0%1\u00a0». Exemples\u00a0: 24 cm, "
+                         "240 mm, 9,5 in.")
+        .arg(text.trimmed());
+}
+
+QStringList PlanNotes(const TCuttingPlan &plan)
+{
+    QStringList notes;
+    for (const QString &note : {NumbersWithheldText(plan), AreaNoteText(plan)})
+        if (!note.isEmpty())
+            notes << note;
+    return notes;
+}

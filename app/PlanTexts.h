@@ -1,0 +1,37 @@
+#pragma once
+
+#include "plan/CuttingPlan.h"
+
+#include <QString>
+#include <QStringList>
+
+// The cutting plan's values in words, in the interface's language.
+
+// "Mariage", "Fête", "Généreuse", "Personnalisée".
+QString PresetName(TPortionPreset preset);
+
+// The plan as text, lengths and areas in the plan's unit (areas in cm², in²
+// for inches): one line for a wedge plan, one per ring and one for the core
+// of a ring plan, then the plan's area note if any, and last
+// "Total : N parts" ("part" for one):
+//   "12 parts égales de 30°, 6,28 cm au bord, 37,7 cm² chacune"
+//   "Anneau 1, de 20 à 15 cm du centre : 44 parts de 2,86 cm au bord, 12,5 cm² chacune"
+//   "Centre, rayon 5 cm : 6 parts de 60°, 5,24 cm au bord, 13,1 cm² chacune"
+// Plain spaces before the colons, for a terminal; non-breaking ones
+// between a number and its unit.
+QStringList PlanSummaryLines(const TCuttingPlan &plan);
+
+// Why the numbers asked for are not drawn; empty when they are drawn or not
+// asked for.
+QString NumbersWithheldText(const TCuttingPlan &plan);
+
+// What the plan tells of its pieces' areas (TCuttingPlan::AreaNote), a core
+// smaller than one portion named as such; empty when there is nothing to tell.
+QString AreaNoteText(const TCuttingPlan &plan);
+
+// The message for a text ParseLength refuses.
+QString LengthNotUnderstood(const QString &text);
+
+// What the plan tells of itself on its pages: NumbersWithheldText and
+// AreaNoteText, those that are not empty.
+QStringList PlanNotes(const TCuttingPlan &plan);

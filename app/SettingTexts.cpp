@@ -1,0 +1,58 @@
+#include "app/SettingTexts.h"
+
+#include "app/PlanTexts.h"
+
+#include <QCoreApplication>
+
+namespace {
+
+QString Bound(const TSetting &setting, double value, TLengthUnit unit)
+{
+    return setting.Kind == TSettingKind::Length || setting.Kind == TSettingKind::Paper
+               ? FormatLength(value, unit)
+               : QString::number(value);
+}
+
+QString NotUnderstood(const TSetting &setting, const QString &text)
+{
+    switch (setting.Kind) {
+    case TSettingKind::Integer:
+    case TSettingKind::Flag:
+        return QCoreApplication::translate("CliExport", "«\u00a0%1\u00a0» n'est pas un nombre entier.")
+            .arg(text);
+    case TSettingKind::Length:
+        return LengthNotUnderstood(text);
+    case TSettingKind::Paper:
+        return QCoreApplication::translate("SettingTexts",
+                                           "«\u00a0%1\u00a0» n'est pas un papier\u00a0: A4, A3, A5, Letter, "
+                                           "Legal... ou largeur x hauteur (210x297mm).")
+            .arg(text);
+    case TSettingKind::Word:
+        break;
+    }
+    if (!setting.Covers.empty())
+        return QCoreApplication::translate("CliExport",
+                                           "«\u00A0%1\u00A0» n'est pas une portion\u00A0: mariage, fete, "
+                                           "genereuse ou longueur x largeur (5x2.5, 50mmx25mm).")
+            .arg(text);
+    return QCoreApplication::translate(
+               "SettingTexts", "«\u00a0%1\u00a0» n'est pas reconnu\u00a0; les valeurs possibles sont %2.")
+        .arg(text, SettingWords(setting).join(QStringLiteral(", ")));
+}
+
+} // namespace
+
+QString RefusalText(const TSettingRefusal &refusal, TLengthUnit unit)
+{
+    const TSetting &setting = Setting(refusal.Setting);
+    if (refusal.Reason == TSettingRefusal::TReason::NotUnderstood)
+        return NotUnderstood(setting, refusal.Text);
+    if (setting.Kind == TSettingKind::Paper)
+        return QCoreApplication::translate("SettingTexts",
+                                           "«\u00a0%1\u00a0»\u00a0: chaque côté du papier mesure de %2 à %3.")
+            .arg(refusal.Text, Bound(setting, refusal.Range.Min, unit),
+                 Bound(setting, refusal.Range.Max, unit));
+    return QCoreApplication::translate("SettingTexts",
+                                       "«\u00a0%1\u00a0» est hors de l'intervalle de %2 à %3.")
+        .arg(refusal.Text, Bound(setting, refusal.Range.Min, unit), Bound(setting, refusal.Range.Max, unit));
+}

@@ -1,0 +1,85 @@
+#pragma once
+
+#include "plan/Length.h"
+
+#include <QPageSize>
+
+// The values a person chooses, as plain data, lengths in mm. A member's
+// initial value is the setting's default; its project-file key, option,
+// words and range are declared once, in plan/SettingsSchema.h.
+
+// How the cake is cut: equal wedges from the centre, or rings from the
+// outside in with a core cut into wedges.
+enum class TPlanLayout { Wedges, Rings };
+
+// What a person chooses for a true-size template.
+struct TPlanSettings {
+    double Diameter = 240;
+    TLengthUnit Unit = TLengthUnit::Centimetre;
+    bool Numbers = false;
+    bool CentreMark = true;
+    // The radius of the circle where the cuts stop; 0 for cuts that meet at
+    // the centre. In a ring plan it applies to the core's cuts.
+    double CentreCircle = 0;
+    TPlanLayout Layout = TPlanLayout::Wedges;
+    // Ring layout: a ring's width along the radius (the portion's length)
+    // and a piece's width along the ring's middle circle.
+    double RingWidth = 50;
+    double PortionWidth = 25;
+    // Ring layout: every other ring (the core counting as the last one)
+    // turned by half of its piece so that cuts do not line up across rings.
+    bool Stagger = false;
+
+    friend bool operator==(const TPlanSettings &, const TPlanSettings &) = default;
+};
+
+// The portion sizes people quote, and one of their own.
+enum class TPortionPreset { Wedding, Party, Generous, Custom };
+
+// A portion's footprint on the cake's top: Length along the radius (the
+// ring width of a ring plan), Width along the rim.
+struct TPortionSize {
+    double Length = 50;
+    double Width = 25;
+
+    friend bool operator==(const TPortionSize &, const TPortionSize &) = default;
+};
+
+// How a plan is laid out on paper for print, print preview and PDF.
+struct TPageOptions {
+    QPageSize PageSize = QPageSize(QPageSize::A4);
+    // Margins on all four sides, mm.
+    double Margin = 10;
+    // A strip of the cake's circumference with a mark at every cut, on pages
+    // of its own after the template's.
+    bool CircumferenceStrip = false;
+
+    friend bool operator==(const TPageOptions &, const TPageOptions &) = default;
+};
+
+// The true-size template's settings as the template dialog edits them and
+// the project file keeps them; the part count and the start angle are the
+// main window's.
+struct TTemplateSettings {
+    TPlanSettings Plan;
+    TPageOptions Page;
+    // The servings planner's portion, and the sizes of its custom portion.
+    TPortionPreset Portion = TPortionPreset::Wedding;
+    TPortionSize CustomPortion;
+
+    friend bool operator==(const TTemplateSettings &, const TTemplateSettings &) = default;
+};
+
+// Every value a person can set in the window, the template dialog, a project
+// file or on the command line.
+struct TSettingValues {
+    int Parts = 10;
+    // Degrees.
+    int StartAngle = 0;
+    TTemplateSettings Template;
+    // The side of an exported picture of the drawing area, pixels; given on
+    // the command line only.
+    int PictureSize = 317;
+
+    friend bool operator==(const TSettingValues &, const TSettingValues &) = default;
+};
