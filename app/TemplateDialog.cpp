@@ -77,7 +77,7 @@ void TTemplateDialog::BuildControls()
     FPaper = new QComboBox(this);
     FPaper->setObjectName(QStringLiteral("paper"));
     for (const TPaperChoice &p : Papers)
-        FPaper->addItem(tr(p.Name), int(p.Id));
+        FPaper->addItem(tr(p.Name), QVariant::fromValue(QPageSize(p.Id)));
     FStrip = new QCheckBox(tr("Bande de circonférence"), this);
 
     auto *form = new QFormLayout;
@@ -316,11 +316,12 @@ void TTemplateDialog::ShowSettings()
     const TSettingRange centre = RangeOf(TSettingId::CentreCircle);
     FCentreCircle->setRange(centre.Min, centre.Max);
     FCentreCircle->setValue(p.CentreCircle);
-    // A paper of the project's that the list lacks joins it under its name.
-    const int id = int(FSettings.Page.PageSize.id());
-    if (FPaper->findData(id) < 0)
-        FPaper->addItem(FSettings.Page.PageSize.name(), id);
-    FPaper->setCurrentIndex(FPaper->findData(id));
+    // A paper of the project's that the list lacks (another standard size
+    // or the project's own) joins it under its name.
+    const QVariant paper = QVariant::fromValue(FSettings.Page.PageSize);
+    if (FPaper->findData(paper) < 0)
+        FPaper->addItem(FSettings.Page.PageSize.name(), paper);
+    FPaper->setCurrentIndex(FPaper->findData(paper));
     FStrip->setChecked(FSettings.Page.CircumferenceStrip);
     const bool rings = p.Layout == TPlanLayout::Rings;
     FLayout->setCurrentIndex(FLayout->findData(int(p.Layout)));
@@ -425,7 +426,7 @@ void TTemplateDialog::ReadOptions()
     FSettings.Plan.CentreMark = FCentreMark->isChecked();
     FSettings.Plan.CentreCircle = FCentreCircle->value();
     ClampSettings();
-    FSettings.Page.PageSize = QPageSize(QPageSize::PageSizeId(FPaper->currentData().toInt()));
+    FSettings.Page.PageSize = FPaper->currentData().value<QPageSize>();
     FSettings.Page.CircumferenceStrip = FStrip->isChecked();
     Refresh();
 }

@@ -291,6 +291,41 @@ private slots:
         QCOMPARE(dialog.Settings().Portion, TPortionPreset::Wedding);
     }
 
+    // A paper the list lacks, standard or the project's own size, joins the
+    // list and stays the settings' paper when another option changes, and
+    // after another paper is chosen it can be chosen again.
+    void paperTheListLacks_data()
+    {
+        QTest::addColumn<int>("paper");
+        QTest::addColumn<QSizeF>("size");
+        QTest::newRow("A2") << int(QPageSize::A2) << QSizeF();
+        QTest::newRow("300 x 200 mm") << int(QPageSize::Custom) << QSizeF(300, 200);
+    }
+    void paperTheListLacks()
+    {
+        QFETCH(int, paper);
+        QFETCH(QSizeF, size);
+        const QPageSize page = size.isEmpty()
+                                   ? QPageSize(QPageSize::PageSizeId(paper))
+                                   : QPageSize(size, QPageSize::Millimeter, QString(), QPageSize::ExactMatch);
+        TTemplateSettings settings;
+        settings.Page.PageSize = page;
+        TTemplateDialog dialog;
+        dialog.SetSettings(settings);
+        auto *papers = dialog.findChild<QComboBox *>("paper");
+        QCOMPARE(papers->currentText(), page.name());
+        QCOMPARE(papers->count(), 5);
+        for (QCheckBox *box : dialog.findChildren<QCheckBox *>())
+            if (box->text() == "Bande de circonférence")
+                box->setChecked(true);
+        QVERIFY(dialog.Settings().Page.CircumferenceStrip);
+        QCOMPARE(dialog.Settings().Page.PageSize, page);
+        papers->setCurrentIndex(0);
+        QCOMPARE(dialog.Settings().Page.PageSize.id(), QPageSize::A4);
+        papers->setCurrentIndex(4);
+        QCOMPARE(dialog.Settings().Page.PageSize, page);
+    }
+
     // A project's paper that refuses the template joins the list of papers
     // and the message says why; the print preview, printing and the PDF
     // export show the reason in the error box, open no print dialog and
