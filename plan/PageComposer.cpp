@@ -41,11 +41,7 @@ struct TLayoutTry {
     int PageCount() const { return TilePages + (StripPieces + StripPerPage - 1) / StripPerPage; }
     double StepX() const { return Template.width() - TileOverlap; }
     double StepY() const { return Template.height() - TileOverlap; }
-    bool IsPrinted(int row, int column) const
-    {
-        return row >= 0 && row < Rows && column >= 0 && column < Columns &&
-               Printed[size_t(row * Columns + column)];
-    }
+    bool IsPrinted(int row, int column) const { return Printed[size_t(row * Columns + column)]; }
 };
 
 // Pieces of length `area` with `overlap` shared between neighbours needed
@@ -63,7 +59,10 @@ double RulerBand(const TCuttingPlan &plan)
 }
 
 // The tiles of the grid the cake reaches by at least TileOverlap (the
-// tile holding the centre of a small cake always).
+// tile holding the centre of a small cake always). Whatever of the cake a
+// tile reached by less shows lies within TileOverlap of its side or corner
+// facing the centre, in the overlap it shares with a tile nearer the
+// centre, and so on a printed tile in the end.
 void MarkPrintedTiles(TLayoutTry &t, double radius)
 {
     t.Printed.assign(size_t(t.Rows) * size_t(t.Columns), false);

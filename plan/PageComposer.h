@@ -19,11 +19,11 @@ inline constexpr double StripHeight = 15;
 // that a tile between two neighbours still shows a band of its own.
 inline constexpr double MinTileSide = 3 * TileOverlap;
 // The most pages a template may take. The largest cake (MaxDiameter) takes
-// about 100 pages on A4 or Letter and at most 219 on A5 (strip and inch
-// ruler included), so every cake fits on A5 and larger papers; on A6 cakes
-// up to about 1 m fit, larger ones (580 pages for 2 m) are refused. Half a
-// ream is more paper than anyone tapes together, and it bounds the time and
-// the size of a document.
+// 92 pages on A4 (87 on Letter, about 100 with its strip and inch ruler)
+// and at most 219 on A5, so every cake fits on A5 and larger papers; on A6
+// cakes up to 1.3 m fit, larger ones (580 pages for 2 m) are refused. Half
+// a ream is more paper than anyone tapes together, and the bound keeps the
+// time and the size of a document in hand.
 inline constexpr int MaxPages = 250;
 
 // The words on the pages, from the caller. Each format is filled in one
