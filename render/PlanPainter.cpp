@@ -49,6 +49,8 @@ public:
     {
     }
 
+    // A circle's stroke is a ring: nothing of it lies in a window wholly
+    // beyond its outer edge or wholly inside its inner one.
     bool Shows(const TDrawingCircle &c) const
     {
         if (!FWindow)
