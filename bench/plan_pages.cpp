@@ -9,6 +9,7 @@
 #include "app/PageTexts.h"
 #include "bench/QtBenchmarkMain.h"
 #include "plan/PlanExport.h"
+#include "plan/SettingsSchema.h"
 
 namespace {
 
