@@ -2,6 +2,7 @@
 
 #include "app/CliOutput.h"
 #include "app/CliProject.h"
+#include "app/PageTexts.h"
 #include "app/PieCharts.h"
 #include "app/PlanTexts.h"
 #include "app/Project.h"
@@ -156,7 +157,7 @@ void WriteExport(const QString &fileName, TExportFormat format, const TExportVal
     if (IsTemplateFormat(format)) {
         const TCuttingPlan plan(v.Template.Plan, v.Parts, v.StartAngle);
         if (format == TExportFormat::Pdf)
-            ExportPlanPdf(plan, v.Template.Page, fileName, PlanNotes(plan));
+            ExportPlanPdf(ComposedPages(plan, v.Template.Page), PdfTitle(), fileName);
         else if (format == TExportFormat::Svg)
             ExportPlanSvg(plan, fileName);
         else

@@ -29,7 +29,8 @@ TExportValues ExportValues(const TCommandLine &line);
 
 // Writes the file whole or not at all: the drawing area as the window draws
 // it (BMP, PNG, WMF, EMF) or the true-size template (PDF, SVG, DXF). Throws
-// Exception with the writer's message.
+// Exception with the writer's message, or for a PDF with the reason its
+// paper refuses the template.
 void WriteExport(const QString &fileName, TExportFormat format, const TExportValues &values);
 
 // The whole --export command: values, file, and on failure the message on

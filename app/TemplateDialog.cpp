@@ -1,6 +1,7 @@
 #include "app/TemplateDialog.h"
 
 #include "app/ExportNames.h"
+#include "app/PageTexts.h"
 #include "app/PlanTexts.h"
 #include "app/TemplatePreview.h"
 #include "plan/PlanExport.h"
@@ -37,6 +38,13 @@ constexpr std::array Papers{
     TPaperChoice{QT_TRANSLATE_NOOP("TTemplateDialog", "A5"), QPageSize::A5},
     TPaperChoice{QT_TRANSLATE_NOOP("TTemplateDialog", "Lettre US"), QPageSize::Letter}};
 
+// Prints the plan on the printer's paper, or refuses it with the reason
+// before anything is painted.
+void PrintOn(QPrinter &printer, const TCuttingPlan &plan, const TPageOptions &options)
+{
+    PrintComposition(ComposedPages(plan, PageOptionsOf(printer, options)), printer);
+}
+
 } // namespace
 
 TTemplateDialog::TTemplateDialog(QWidget *parent) : QDialog(parent)
@@ -69,7 +77,7 @@ void TTemplateDialog::BuildControls()
     FPaper = new QComboBox(this);
     FPaper->setObjectName(QStringLiteral("paper"));
     for (const TPaperChoice &p : Papers)
-        FPaper->addItem(tr(p.Name), int(p.Id));
+        FPaper->addItem(tr(p.Name), QVariant::fromValue(QPageSize(p.Id)));
     FStrip = new QCheckBox(tr("Bande de circonférence"), this);
 
     auto *form = new QFormLayout;
@@ -118,8 +126,7 @@ void TTemplateDialog::BuildControls()
     };
     exporter(tr("Exporter PDF..."), tr("Document PDF (*.pdf)|*.pdf"), QStringLiteral("pdf"),
              [](const TTemplateDialog &d, const QString &f) {
-                 const TCuttingPlan plan = d.Plan();
-                 ExportPlanPdf(plan, d.FSettings.Page, f, PlanNotes(plan));
+                 ExportPlanPdf(ComposedPages(d.Plan(), d.FSettings.Page), PdfTitle(), f);
              });
     exporter(tr("Exporter SVG..."), tr("Dessin SVG (*.svg)|*.svg"), QStringLiteral("svg"),
              [](const TTemplateDialog &d, const QString &f) { ExportPlanSvg(d.Plan(), f); });
@@ -309,8 +316,12 @@ void TTemplateDialog::ShowSettings()
     const TSettingRange centre = RangeOf(TSettingId::CentreCircle);
     FCentreCircle->setRange(centre.Min, centre.Max);
     FCentreCircle->setValue(p.CentreCircle);
-    const int paper = FPaper->findData(int(FSettings.Page.PageSize.id()));
-    FPaper->setCurrentIndex(paper >= 0 ? paper : 0);
+    // A paper of the project's that the list lacks (another standard size
+    // or the project's own) joins it under its name.
+    const QVariant paper = QVariant::fromValue(FSettings.Page.PageSize);
+    if (FPaper->findData(paper) < 0)
+        FPaper->addItem(FSettings.Page.PageSize.name(), paper);
+    FPaper->setCurrentIndex(FPaper->findData(paper));
     FStrip->setChecked(FSettings.Page.CircumferenceStrip);
     const bool rings = p.Layout == TPlanLayout::Rings;
     FLayout->setCurrentIndex(FLayout->findData(int(p.Layout)));
@@ -415,7 +426,7 @@ void TTemplateDialog::ReadOptions()
     FSettings.Plan.CentreMark = FCentreMark->isChecked();
     FSettings.Plan.CentreCircle = FCentreCircle->value();
     ClampSettings();
-    FSettings.Page.PageSize = QPageSize(QPageSize::PageSizeId(FPaper->currentData().toInt()));
+    FSettings.Page.PageSize = FPaper->currentData().value<QPageSize>();
     FSettings.Page.CircumferenceStrip = FStrip->isChecked();
     Refresh();
 }
@@ -431,7 +442,7 @@ void TTemplateDialog::Refresh()
                             ? tr("Proposition\u00a0: %1 parts égales")
                             : tr("Proposition\u00a0: %1 parts en anneaux"))
                            .arg(proposed.Parts()));
-    const TComposition composition = ComposePages(plan, FSettings.Page, PlanNotes(plan));
+    const TComposition composition = ComposePages(plan, FSettings.Page, PageTexts(plan));
     const int pages = int(composition.Pages.size());
     QStringList lines;
     if (!FEntryNote.isEmpty())
@@ -443,17 +454,21 @@ void TTemplateDialog::Refresh()
                                                      : tr("%1 parts depuis %2°, %3 pages %4 paysage."))
                                          : (portrait ? tr("%1 parts depuis %2°, %3 page %4 portrait.")
                                                      : tr("%1 parts depuis %2°, %3 page %4 paysage."));
-    lines << pageFormat.arg(plan.Parts())
-                 .arg(plan.StartAngle())
-                 .arg(pages)
-                 .arg(composition.Layout.pageSize().name());
+    if (composition.Refusal)
+        lines << PageRefusalText(*composition.Refusal);
+    else
+        lines << pageFormat.arg(plan.Parts())
+                     .arg(plan.StartAngle())
+                     .arg(pages)
+                     .arg(composition.Layout.pageSize().name());
     FMessage->setText(lines.join(QLatin1Char('\n')));
 }
 
 // The printer starts on the chosen paper; the print dialog may change it.
+// Throws Exception with the reason when the chosen paper refuses the plan.
 void TTemplateDialog::PreparePrinter(QPrinter &printer) const
 {
-    printer.setPageLayout(ComposePages(Plan(), FSettings.Page).Layout);
+    printer.setPageLayout(ComposedPages(Plan(), FSettings.Page).Layout);
 }
 
 void TTemplateDialog::PrintPreview()
@@ -461,12 +476,8 @@ void TTemplateDialog::PrintPreview()
     QPrinter printer(QPrinter::HighResolution);
     PreparePrinter(printer);
     QPrintPreviewDialog preview(&printer, this);
-    connect(&preview, &QPrintPreviewDialog::paintRequested, this, [this](QPrinter *p) {
-        Guarded([&] {
-            const TCuttingPlan plan = Plan();
-            PrintPlan(plan, PageOptionsOf(*p, FSettings.Page), *p, PlanNotes(plan));
-        });
-    });
+    connect(&preview, &QPrintPreviewDialog::paintRequested, this,
+            [this](QPrinter *p) { Guarded([&] { PrintOn(*p, Plan(), FSettings.Page); }); });
     preview.exec();
 }
 
@@ -475,10 +486,8 @@ void TTemplateDialog::Print()
     QPrinter printer(QPrinter::HighResolution);
     PreparePrinter(printer);
     QPrintDialog dialog(&printer, this);
-    if (dialog.exec() == QDialog::Accepted) {
-        const TCuttingPlan plan = Plan();
-        PrintPlan(plan, PageOptionsOf(printer, FSettings.Page), printer, PlanNotes(plan));
-    }
+    if (dialog.exec() == QDialog::Accepted)
+        PrintOn(printer, Plan(), FSettings.Page);
 }
 
 void TTemplateDialog::Export(const QString &filter, const QString &ext,

@@ -4,6 +4,7 @@
 // QPageSize id: 7 = A4, 2 x 2 tiles; 6 = A3, one page), BM_PlanSvg and BM_PlanDxf write the template alone.
 // Each file goes into a temporary folder; the counter "bytes" is its size.
 // They are meant to stay within twice BM_ChartPaint/2000/1000 (bench/export.cpp).
+#include "app/PageTexts.h"
 #include "bench/QtBenchmarkMain.h"
 #include "plan/PlanExport.h"
 
@@ -35,8 +36,9 @@ void BM_PlanPdf(benchmark::State &state)
 {
     TPageOptions options;
     options.PageSize = QPageSize(QPageSize::PageSizeId(state.range(0)));
-    RunExport(state, "plan.pdf",
-              [&](const TCuttingPlan &plan, const QString &path) { ExportPlanPdf(plan, options, path); });
+    RunExport(state, "plan.pdf", [&](const TCuttingPlan &plan, const QString &path) {
+        ExportPlanPdf(ComposedPages(plan, options), PdfTitle(), path);
+    });
 }
 
 void BM_PlanSvg(benchmark::State &state)

@@ -2,10 +2,12 @@
 // every setting, and checks what the project reader and the settings schema
 // promise of every input: the settings read are already within their ranges
 // (but the part count and start angle, which the window's fields bring in),
-// the plan they describe can be drawn, and a typed value the schema reads,
-// once brought within its range, is in it.
+// the plan they describe can be drawn and laid out on the project's paper
+// (pages, at most MaxPages, or a refusal and none), and a typed value the
+// schema reads, once brought within its range, is in it.
 // Needs no application object and no display.
 
+#include "app/PageTexts.h"
 #include "app/ProjectFile.h"
 #include "plan/CuttingPlan.h"
 #include "plan/SettingsSchema.h"
@@ -41,6 +43,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     check(InRange(read));
     const TCuttingPlan plan(read.Template.Plan, read.Parts, read.StartAngle);
     (void)plan.Drawing();
+    const TComposition composition = ComposePages(plan, read.Template.Page, PageTexts(plan));
+    check(composition.Refusal ? composition.Pages.empty()
+                              : !composition.Pages.empty() && composition.Pages.size() <= size_t(MaxPages));
 
     const qsizetype firstEnd = bytes.indexOf('\n');
     const QString typed =

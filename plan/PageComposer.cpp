@@ -1,7 +1,5 @@
 #include "plan/PageComposer.h"
 
-#include <QCoreApplication>
-#include <QStringList>
 #include <algorithm>
 #include <cmath>
 #include <memory>
@@ -15,30 +13,39 @@ constexpr double HeaderHeight = 12;
 constexpr double LabelHeight = 3;
 constexpr double RulerHeight = 13;
 constexpr double InchRulerExtra = 9;
+// The ruler's width with its "10 cm" label after the bar.
+constexpr double RulerWidth = CalibrationLength + 12;
 constexpr double CrossSize = 6;
 constexpr double ThinWidth = 0.2;
 constexpr double BarWidth = 1;
 constexpr double StripBand = StripHeight + 10;
-
-QString CalibrationText()
-{
-    return QCoreApplication::translate(
-        "PageComposer",
-        "Ce trait doit mesurer 10 cm. Imprimez à 100 % (taille réelle), sans ajustement à la page.");
-}
+// The tile map's room at the header's right end, and the label's room
+// left of it.
+constexpr double MapWidth = 60;
+constexpr double LabelGap = 65;
 
 // One orientation's pages, before they are numbered and labelled.
 struct TLayoutTry {
     QPageLayout Layout;
     QRectF Area;     // inside the margins
     QRectF Template; // where template tiles go
+    bool Fits = false;
     int Rows = 1, Columns = 1;
+    // Where the template's centre lies in the grid's coordinates (tile
+    // (0, 0) at 0, 0), and which tiles are printed, row by row.
+    QPointF Centre;
+    std::vector<bool> Printed;
+    int TilePages = 1;
     int StripPieces = 0, StripPerPage = 1;
-    int PageCount() const { return Rows * Columns + (StripPieces + StripPerPage - 1) / StripPerPage; }
+
+    int PageCount() const { return TilePages + (StripPieces + StripPerPage - 1) / StripPerPage; }
+    double StepX() const { return Template.width() - TileOverlap; }
+    double StepY() const { return Template.height() - TileOverlap; }
+    bool IsPrinted(int row, int column) const { return Printed[size_t(row * Columns + column)]; }
 };
 
 // Pieces of length `area` with `overlap` shared between neighbours needed
-// to cover `length`.
+// to cover `length`; area is more than overlap.
 int PiecesFor(double length, double area, double overlap)
 {
     if (length <= area)
@@ -46,7 +53,36 @@ int PiecesFor(double length, double area, double overlap)
     return int(std::ceil((length - overlap) / (area - overlap) - 1e-9));
 }
 
-TLayoutTry Try(const TCuttingPlan &plan, const TPageOptions &options, QPageLayout::Orientation orientation)
+double RulerBand(const TCuttingPlan &plan)
+{
+    return RulerHeight + (plan.Settings().Unit == TLengthUnit::Inch ? InchRulerExtra : 0);
+}
+
+// The tiles of the grid the cake reaches by at least TileOverlap (the
+// tile holding the centre of a small cake always). Whatever of the cake a
+// tile reached by less shows lies within TileOverlap of its side or corner
+// facing the centre, in the overlap it shares with a tile nearer the
+// centre, and so on a printed tile in the end.
+void MarkPrintedTiles(TLayoutTry &t, double radius)
+{
+    t.Printed.assign(size_t(t.Rows) * size_t(t.Columns), false);
+    t.TilePages = 0;
+    const double depth = std::min(TileOverlap, radius);
+    for (int r = 0; r < t.Rows; ++r)
+        for (int c = 0; c < t.Columns; ++c) {
+            const QRectF tile(QPointF(c * t.StepX(), r * t.StepY()), t.Template.size());
+            const double dx = std::max({tile.left() - t.Centre.x(), 0.0, t.Centre.x() - tile.right()});
+            const double dy = std::max({tile.top() - t.Centre.y(), 0.0, t.Centre.y() - tile.bottom()});
+            if (radius - std::hypot(dx, dy) >= depth) {
+                t.Printed[size_t(r * t.Columns + c)] = true;
+                ++t.TilePages;
+            }
+        }
+}
+
+// bounds: the template's drawing's.
+TLayoutTry Try(const TCuttingPlan &plan, const QRectF &bounds, const TPageOptions &options,
+               QPageLayout::Orientation orientation)
 {
     TLayoutTry t;
     const QMarginsF margins(options.Margin, options.Margin, options.Margin, options.Margin);
@@ -54,11 +90,17 @@ TLayoutTry Try(const TCuttingPlan &plan, const TPageOptions &options, QPageLayou
     const QSizeF paper = t.Layout.fullRect(QPageLayout::Millimeter).size();
     t.Area = QRectF(QPointF(options.Margin, options.Margin),
                     paper - QSizeF(2 * options.Margin, 2 * options.Margin));
-    const double ruler = RulerHeight + (plan.Settings().Unit == TLengthUnit::Inch ? InchRulerExtra : 0);
-    t.Template = t.Area.adjusted(0, HeaderHeight, 0, -ruler);
-    const QRectF bounds = plan.Drawing().Bounds;
+    t.Template = t.Area.adjusted(0, HeaderHeight, 0, -RulerBand(plan));
+    t.Fits = t.Area.width() >= RulerWidth && t.Template.width() >= MinTileSide &&
+             t.Template.height() >= MinTileSide;
+    if (!t.Fits)
+        return t;
     t.Columns = PiecesFor(bounds.width(), t.Template.width(), TileOverlap);
     t.Rows = PiecesFor(bounds.height(), t.Template.height(), TileOverlap);
+    const QSizeF covered(t.Columns * t.StepX() + TileOverlap, t.Rows * t.StepY() + TileOverlap);
+    t.Centre = QPointF((covered.width() - bounds.width()) / 2, (covered.height() - bounds.height()) / 2) -
+               bounds.topLeft();
+    MarkPrintedTiles(t, plan.Radius());
     if (options.CircumferenceStrip) {
         t.StripPieces = PiecesFor(std::numbers::pi * plan.Diameter(), t.Area.width(), TileOverlap);
         t.StripPerPage = std::max(1, int(t.Template.height() / StripBand));
@@ -66,11 +108,19 @@ TLayoutTry Try(const TCuttingPlan &plan, const TPageOptions &options, QPageLayou
     return t;
 }
 
-void AddRuler(TVectorDrawing &page, const QRectF &area, bool inches, QRectF *barRect)
+// The smallest paper whose area inside the margins holds the ruler's width
+// and a tile under the header and above the ruler.
+QSizeF NeededPaper(const TCuttingPlan &plan, double margin)
+{
+    return QSizeF(std::max(RulerWidth, MinTileSide), HeaderHeight + MinTileSide + RulerBand(plan)) +
+           QSizeF(2 * margin, 2 * margin);
+}
+
+void AddRuler(TVectorDrawing &page, const QRectF &area, bool inches, const QString &text, QRectF *barRect)
 {
     const TDrawingLayer layer = TDrawingLayer::Pages;
     const double textY = area.bottom() - 1.5;
-    page.Texts.push_back({QPointF(area.left(), textY), 2.2, CalibrationText(), false, area.width(), layer});
+    page.Texts.push_back({QPointF(area.left(), textY), 2.2, text, false, area.width(), layer});
     const auto bar = [&](double y, double length, double step, int ticks, const QString &label) {
         page.Lines.push_back({QPointF(area.left(), y), QPointF(area.left() + length, y), BarWidth, layer});
         const double top = y - BarWidth / 2;
@@ -88,29 +138,59 @@ void AddRuler(TVectorDrawing &page, const QRectF &area, bool inches, QRectF *bar
         bar(y - InchRulerExtra, CalibrationInches, 25.4, 8, QStringLiteral("4 in"));
 }
 
-// Cells of the tile map at the header's right end, the page's own filled.
-void AddTileMap(TVectorDrawing &page, const QRectF &area, int rows, int columns, int row, int column)
+// The side of a tile map's cell, mm.
+double MapCell(const TLayoutTry &t)
 {
-    const double cell = std::min({3.0, (HeaderHeight - 3) / rows, 60.0 / columns});
-    const QPointF origin(area.right() - columns * cell, area.top());
-    for (int r = 0; r < rows; ++r)
-        for (int c = 0; c < columns; ++c)
-            page.Rects.push_back({QRectF(origin + QPointF(c * cell, r * cell), QSizeF(cell, cell)), ThinWidth,
-                                  r == row && c == column, TDrawingLayer::Pages});
+    return std::min({3.0, (HeaderHeight - 3) / t.Rows, MapWidth / t.Columns});
 }
 
-QString PlanTitle(const TCuttingPlan &plan)
+// The top-left corner of the tile map's cell (0, 0): the map ends at the
+// header's right end, its strokes inside the area.
+QPointF MapOrigin(const TLayoutTry &t)
 {
-    const int n = plan.Parts();
-    const bool rings = plan.Layout() == TPlanLayout::Rings;
-    const char *format =
-        n > 1 ? (rings ? QT_TRANSLATE_NOOP("PageComposer", "Gabarit de %1, %2 parts en anneaux")
-                       : QT_TRANSLATE_NOOP("PageComposer", "Gabarit de %1, %2 parts"))
-              : (rings ? QT_TRANSLATE_NOOP("PageComposer", "Gabarit de %1, %2 part en anneaux")
-                       : QT_TRANSLATE_NOOP("PageComposer", "Gabarit de %1, %2 part"));
-    return QCoreApplication::translate("PageComposer", format)
-        .arg(FormatLength(plan.Diameter(), plan.Settings().Unit))
-        .arg(n);
+    return t.Area.topRight() + QPointF(-ThinWidth / 2 - t.Columns * MapCell(t), ThinWidth / 2);
+}
+
+// The tile map at the header's right end, in page mm, one for all tiles:
+// the outline of every printed tile, drawn as one rectangle per run of
+// printed tiles in a row and one line per run of printed pairs across a
+// column boundary, so that it takes about Rows + Columns items.
+std::shared_ptr<TVectorDrawing> TileMap(const TLayoutTry &t)
+{
+    auto map = std::make_shared<TVectorDrawing>();
+    const double cell = MapCell(t);
+    const QPointF origin = MapOrigin(t);
+    const double half = ThinWidth / 2;
+    map->Bounds = QRectF(origin, QSizeF(t.Columns * cell, t.Rows * cell)).adjusted(-half, -half, half, half);
+    const auto runs = [](int count, auto printed, auto add) {
+        for (int i = 0; i < count;) {
+            if (!printed(i)) {
+                ++i;
+                continue;
+            }
+            const int first = i;
+            while (i < count && printed(i))
+                ++i;
+            add(first, i);
+        }
+    };
+    for (int r = 0; r < t.Rows; ++r)
+        runs(
+            t.Columns, [&](int c) { return t.IsPrinted(r, c); },
+            [&](int first, int end) {
+                map->Rects.push_back(
+                    {QRectF(origin + QPointF(first * cell, r * cell), QSizeF((end - first) * cell, cell)),
+                     ThinWidth, false, TDrawingLayer::Pages});
+            });
+    for (int c = 1; c < t.Columns; ++c)
+        runs(
+            t.Rows, [&](int r) { return t.IsPrinted(r, c - 1) && t.IsPrinted(r, c); },
+            [&](int first, int end) {
+                map->Lines.push_back({origin + QPointF(c * cell, first * cell),
+                                      origin + QPointF(c * cell, end * cell), ThinWidth,
+                                      TDrawingLayer::Pages});
+            });
+    return map;
 }
 
 // The strip: its outline, a mark at every cut of the outer ring (the
@@ -140,97 +220,103 @@ std::shared_ptr<TVectorDrawing> StripDrawing(const TCuttingPlan &plan, double pi
     return strip;
 }
 
-// The template with alignment crosses in the overlaps of its tiles; origin
-// is the template's centre in tile coordinates (tile (0, 0) at 0, 0).
-std::shared_ptr<TVectorDrawing> TiledTemplate(const TVectorDrawing &drawing, const TLayoutTry &t,
-                                              QPointF origin)
+// The template with alignment crosses in the overlaps shared by two
+// printed tiles.
+std::shared_ptr<TVectorDrawing> TiledTemplate(const TVectorDrawing &drawing, const TLayoutTry &t)
 {
     auto tiled = std::make_shared<TVectorDrawing>(drawing);
     const QSizeF tile = t.Template.size();
-    const double stepX = tile.width() - TileOverlap, stepY = tile.height() - TileOverlap;
     const auto cross = [&](double x, double y) {
-        tiled->AddCross(QPointF(x, y) - origin, CrossSize, ThinWidth, TDrawingLayer::Marks);
+        tiled->AddCross(QPointF(x, y) - t.Centre, CrossSize, ThinWidth, TDrawingLayer::Marks);
     };
     for (int c = 1; c < t.Columns; ++c)
         for (int r = 0; r < t.Rows; ++r)
-            for (double share : {0.25, 0.75})
-                cross(c * stepX + TileOverlap / 2, r * stepY + share * tile.height());
+            if (t.IsPrinted(r, c - 1) && t.IsPrinted(r, c))
+                for (double share : {0.25, 0.75})
+                    cross(c * t.StepX() + TileOverlap / 2, r * t.StepY() + share * tile.height());
     for (int r = 1; r < t.Rows; ++r)
         for (int c = 0; c < t.Columns; ++c)
-            for (double share : {0.25, 0.75})
-                cross(c * stepX + share * tile.width(), r * stepY + TileOverlap / 2);
+            if (t.IsPrinted(r - 1, c) && t.IsPrinted(r, c))
+                for (double share : {0.25, 0.75})
+                    cross(c * t.StepX() + share * tile.width(), r * t.StepY() + TileOverlap / 2);
     return tiled;
+}
+
+QString PageLabel(const TPageTexts &texts, qsizetype page, int pages, const QString &topic)
+{
+    return texts.PageFormat.arg(QString::number(page), QString::number(pages), topic);
 }
 
 } // namespace
 
-QString TileLabel(int page, int pages, int row, int column)
-{
-    return QCoreApplication::translate("PageComposer", "Page %1/%2 — ligne %3, colonne %4")
-        .arg(page)
-        .arg(pages)
-        .arg(row)
-        .arg(column);
-}
-
-TComposition ComposePages(const TCuttingPlan &plan, const TPageOptions &options, const QStringList &notes)
+TComposition ComposePages(const TCuttingPlan &plan, const TPageOptions &options, const TPageTexts &texts)
 {
     TPageOptions o = options;
-    const QSizeF paper = o.PageSize.size(QPageSize::Millimeter);
-    if (!o.PageSize.isValid() || paper.width() < 50 || paper.height() < 50)
+    if (!o.PageSize.isValid())
         o.PageSize = QPageSize(QPageSize::A4);
     o.Margin = std::isnan(o.Margin) ? 10 : std::clamp(o.Margin, 0.0, 20.0);
 
-    const TLayoutTry portrait = Try(plan, o, QPageLayout::Portrait);
-    const TLayoutTry landscape = Try(plan, o, QPageLayout::Landscape);
-    const TLayoutTry &t = landscape.PageCount() < portrait.PageCount() ? landscape : portrait;
+    const TVectorDrawing drawing = plan.Drawing();
+    const TLayoutTry portrait = Try(plan, drawing.Bounds, o, QPageLayout::Portrait);
+    const TLayoutTry landscape = Try(plan, drawing.Bounds, o, QPageLayout::Landscape);
+    const bool turn = landscape.Fits && (!portrait.Fits || landscape.PageCount() < portrait.PageCount());
+    const TLayoutTry &t = turn ? landscape : portrait;
 
     TComposition result;
     result.Layout = t.Layout;
+    if (!t.Fits) {
+        result.Refusal = TPageRefusal{TPageRefusalKind::PaperTooSmall, 0,
+                                      o.PageSize.size(QPageSize::Millimeter), NeededPaper(plan, o.Margin)};
+        return result;
+    }
+    const int pages = t.PageCount();
+    if (pages > MaxPages) {
+        result.Refusal = TPageRefusal{TPageRefusalKind::TooManyPages, pages, {}, {}};
+        return result;
+    }
     result.Rows = t.Rows;
     result.Columns = t.Columns;
-    result.TemplatePages = t.Rows * t.Columns;
-    const int pages = t.PageCount();
+    result.TemplatePages = t.TilePages;
+    result.Pages.reserve(size_t(pages));
     const bool inches = plan.Settings().Unit == TLengthUnit::Inch;
     const auto newPage = [&](const QString &label) -> TPageDrawing & {
         TPageDrawing &page = result.Pages.emplace_back();
         page.Items.Bounds = t.Layout.fullRect(QPageLayout::Millimeter);
         page.Items.Texts.push_back({t.Area.topLeft() + QPointF(0, LabelHeight / 2 + 0.5), LabelHeight, label,
-                                    false, t.Area.width() - 65, TDrawingLayer::Pages});
-        AddRuler(page.Items, t.Area, inches, &result.CalibrationBar);
+                                    false, t.Area.width() - LabelGap, TDrawingLayer::Pages});
+        AddRuler(page.Items, t.Area, inches, texts.Calibration, &result.CalibrationBar);
         return page;
     };
 
-    const TVectorDrawing drawing = plan.Drawing();
-    const QRectF bounds = drawing.Bounds;
-    const QString title = PlanTitle(plan);
-    if (result.TemplatePages == 1) {
-        TPageDrawing &page = newPage(
-            pages > 1 ? QCoreApplication::translate("PageComposer", "Page 1/%1 — %2").arg(pages).arg(title)
-                      : title);
-        const QPointF centre = t.Template.center() - bounds.center();
+    if (t.Rows * t.Columns == 1) {
+        TPageDrawing &page = newPage(pages > 1 ? PageLabel(texts, 1, pages, texts.Title) : texts.Title);
+        const QPointF centre = t.Template.center() - drawing.Bounds.center();
         page.Placed.push_back({std::make_shared<TVectorDrawing>(drawing), t.Template, centre});
     } else {
-        const double coveredW = t.Columns * t.Template.width() - (t.Columns - 1) * TileOverlap;
-        const double coveredH = t.Rows * t.Template.height() - (t.Rows - 1) * TileOverlap;
-        const QPointF origin =
-            QPointF((coveredW - bounds.width()) / 2, (coveredH - bounds.height()) / 2) - bounds.topLeft();
-        const auto tiled = TiledTemplate(drawing, t, origin);
-        const double stepX = t.Template.width() - TileOverlap, stepY = t.Template.height() - TileOverlap;
+        const auto tiled = TiledTemplate(drawing, t);
+        const auto map = TileMap(t);
+        const double cell = MapCell(t);
+        const QPointF mapOrigin = MapOrigin(t);
         for (int r = 0; r < t.Rows; ++r)
             for (int c = 0; c < t.Columns; ++c) {
-                const int number = int(result.Pages.size()) + 1;
-                TPageDrawing &page =
-                    newPage(TileLabel(number, pages, r + 1, c + 1) + QStringLiteral(" — ") + title);
-                AddTileMap(page.Items, t.Area, t.Rows, t.Columns, r, c);
+                if (!t.IsPrinted(r, c))
+                    continue;
+                const QString tile =
+                    texts.TileFormat.arg(QString::number(r + 1), QString::number(c + 1), texts.Title);
+                TPageDrawing &page = newPage(PageLabel(texts, result.Pages.size() + 1, pages, tile));
+                page.Items.Rects.push_back(
+                    {QRectF(mapOrigin + QPointF(c * cell, r * cell), QSizeF(cell, cell)), ThinWidth, true,
+                     TDrawingLayer::Pages});
                 page.Placed.push_back(
-                    {tiled, t.Template, t.Template.topLeft() + origin - QPointF(c * stepX, r * stepY)});
+                    {tiled, t.Template,
+                     t.Template.topLeft() + t.Centre - QPointF(c * t.StepX(), r * t.StepY())});
+                page.Placed.push_back({map, map->Bounds, QPointF()});
             }
     }
-    for (qsizetype i = 0; i < notes.size(); ++i)
+    for (qsizetype i = 0; i < texts.Notes.size(); ++i)
         result.Pages.front().Items.Texts.push_back(
-            {t.Area.topLeft() + QPointF(0, LabelHeight * 2 + 1.5 + 3 * i), 2.2, notes[i], false,
-             t.Area.width() - 65, TDrawingLayer::Pages});
+            {t.Area.topLeft() + QPointF(0, LabelHeight * 2 + 1.5 + 3 * i), 2.2, texts.Notes[i], false,
+             t.Area.width() - LabelGap, TDrawingLayer::Pages});
 
     if (t.StripPieces > 0) {
         const double pieceLength = t.Area.width();
@@ -239,16 +325,12 @@ TComposition ComposePages(const TCuttingPlan &plan, const TPageOptions &options,
         for (int j = 0; j < t.StripPieces; ++j) {
             const int slot = j % t.StripPerPage;
             if (slot == 0)
-                page = &newPage(
-                    QCoreApplication::translate("PageComposer", "Page %1/%2 — bande de circonférence (%3)")
-                        .arg(result.Pages.size() + 1)
-                        .arg(pages)
-                        .arg(FormatLength(std::numbers::pi * plan.Diameter(), plan.Settings().Unit)));
+                page = &newPage(PageLabel(texts, result.Pages.size() + 1, pages, texts.Strip));
             const double top = t.Template.top() + slot * StripBand;
             page->Items.Texts.push_back(
                 {QPointF(t.Area.left(), top + 2), 2.2,
-                 QCoreApplication::translate("PageComposer", "Morceau %1/%2").arg(j + 1).arg(t.StripPieces),
-                 false, 0, TDrawingLayer::Pages});
+                 texts.PieceFormat.arg(QString::number(j + 1), QString::number(t.StripPieces)), false, 0,
+                 TDrawingLayer::Pages});
             const QRectF clip(t.Area.left(), top + 5, pieceLength, StripHeight + 0.5);
             const double start = j * (pieceLength - TileOverlap);
             page->Placed.push_back({strip, clip, QPointF(t.Area.left() - start, top + 5.25)});

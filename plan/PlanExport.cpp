@@ -6,7 +6,6 @@
 #include "render/PlanPainter.h"
 
 #include <QBuffer>
-#include <QCoreApplication>
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPdfWriter>
@@ -31,26 +30,24 @@ void PaintComposition(QPagedPaintDevice &device, const TComposition &composition
     }
 }
 
-QByteArray PlanPdf(const TCuttingPlan &plan, const TPageOptions &options, const QStringList &notes)
+QByteArray PlanPdf(const TComposition &composition, const QString &title)
 {
-    const TComposition composition = ComposePages(plan, options, notes);
     QByteArray bytes;
     {
         QBuffer buffer(&bytes);
         buffer.open(QIODevice::WriteOnly);
         QPdfWriter pdf(&buffer);
         pdf.setCreator(QStringLiteral("Tranchel"));
-        pdf.setTitle(QCoreApplication::translate("PlanExport", "Gabarit à taille réelle"));
+        pdf.setTitle(title);
         pdf.setPageLayout(composition.Layout);
         PaintComposition(pdf, composition);
     }
     return bytes;
 }
 
-void ExportPlanPdf(const TCuttingPlan &plan, const TPageOptions &options, const QString &fileName,
-                   const QStringList &notes)
+void ExportPlanPdf(const TComposition &composition, const QString &title, const QString &fileName)
 {
-    WriteWholeFile(fileName, PlanPdf(plan, options, notes));
+    WriteWholeFile(fileName, PlanPdf(composition, title));
 }
 
 void ExportPlanSvg(const TCuttingPlan &plan, const QString &fileName)

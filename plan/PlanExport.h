@@ -13,13 +13,13 @@ class QPagedPaintDevice;
 // size whatever margins the device ended up with.
 void PaintComposition(QPagedPaintDevice &device, const TComposition &composition);
 
-// The plan's pages as a vector PDF document.
-QByteArray PlanPdf(const TCuttingPlan &plan, const TPageOptions &options, const QStringList &notes = {});
+// The composed pages, which the paper did not refuse, as a vector PDF
+// document with the given title.
+QByteArray PlanPdf(const TComposition &composition, const QString &title);
 
-// Write the plan's pages (PDF) or the template alone at true size (SVG,
-// DXF) whole or not at all; a failure throws Exception with the French
-// message of WriteWholeFile and leaves any earlier file as it was.
-void ExportPlanPdf(const TCuttingPlan &plan, const TPageOptions &options, const QString &fileName,
-                   const QStringList &notes = {});
+// Write the composed pages (PDF, as PlanPdf) or the template alone at true
+// size (SVG, DXF) whole or not at all; a failure throws Exception with the
+// French message of WriteWholeFile and leaves any earlier file as it was.
+void ExportPlanPdf(const TComposition &composition, const QString &title, const QString &fileName);
 void ExportPlanSvg(const TCuttingPlan &plan, const QString &fileName);
 void ExportPlanDxf(const TCuttingPlan &plan, const QString &fileName);

@@ -11,10 +11,8 @@ TPageOptions PageOptionsOf(const QPrinter &printer, const TPageOptions &options)
     return o;
 }
 
-void PrintPlan(const TCuttingPlan &plan, const TPageOptions &options, QPrinter &printer,
-               const QStringList &notes)
+void PrintComposition(const TComposition &composition, QPrinter &printer)
 {
-    const TComposition composition = ComposePages(plan, options, notes);
     printer.setFullPage(false);
     printer.setPageLayout(composition.Layout);
     PaintComposition(printer, composition);

@@ -39,10 +39,93 @@ void PaintText(QPainter &painter, const TDrawingText &text, double scale)
     painter.restore();
 }
 
-} // namespace
+// Whether the primitives may put ink inside window (drawing mm, null for
+// anywhere): false only for those that surely put none there. scale is the
+// device's units per mm, minLineWidth the thinnest stroke in mm.
+class TCulling {
+public:
+    TCulling(const QRectF *window, double scale, double minLineWidth)
+        : FWindow(window), FScale(scale), FMinLineWidth(minLineWidth)
+    {
+    }
 
-void PaintDrawing(QPainter &painter, const TVectorDrawing &drawing, const QTransform &mmToDevice,
-                  double minLineWidth)
+    // A circle's stroke is a ring: nothing of it lies in a window wholly
+    // beyond its outer edge or wholly inside its inner one.
+    bool Shows(const TDrawingCircle &c) const
+    {
+        if (!FWindow)
+            return true;
+        const double half = Half(c.LineWidth);
+        const QPointF centre = c.Centre;
+        const double dx = std::max({FWindow->left() - centre.x(), 0.0, centre.x() - FWindow->right()});
+        const double dy = std::max({FWindow->top() - centre.y(), 0.0, centre.y() - FWindow->bottom()});
+        const double farX =
+            std::max(std::fabs(FWindow->left() - centre.x()), std::fabs(FWindow->right() - centre.x()));
+        const double farY =
+            std::max(std::fabs(FWindow->top() - centre.y()), std::fabs(FWindow->bottom() - centre.y()));
+        return std::hypot(dx, dy) <= c.Radius + half && std::hypot(farX, farY) >= c.Radius - half;
+    }
+
+    // The segment clipped to the window grown by half the stroke
+    // (Liang-Barsky): some of it is left.
+    bool Shows(const TDrawingLine &l) const
+    {
+        if (!FWindow)
+            return true;
+        const double half = Half(l.LineWidth);
+        const QRectF box = FWindow->adjusted(-half, -half, half, half);
+        const QPointF d = l.To - l.From;
+        double enter = 0, leave = 1;
+        const auto edge = [&](double p, double q) {
+            if (p == 0)
+                return q >= 0;
+            const double t = q / p;
+            if (p < 0)
+                enter = std::max(enter, t);
+            else
+                leave = std::min(leave, t);
+            return enter <= leave;
+        };
+        return edge(-d.x(), l.From.x() - box.left()) && edge(d.x(), box.right() - l.From.x()) &&
+               edge(-d.y(), l.From.y() - box.top()) && edge(d.y(), box.bottom() - l.From.y());
+    }
+
+    // A stroked rectangle shows nothing inside its hole.
+    bool Shows(const TDrawingRect &r) const
+    {
+        if (!FWindow)
+            return true;
+        const double half = r.Filled ? 0 : Half(r.LineWidth);
+        return FWindow->intersects(r.Rect.adjusted(-half, -half, half, half)) &&
+               (r.Filled || !r.Rect.adjusted(half, half, -half, -half).contains(*FWindow));
+    }
+
+    // A text's box from its characters: none of the faces we print with has
+    // a glyph wider than 1.2 em or reaching further than 1.2 em from the
+    // middle of the capitals, and the font's pixel size is whole and at
+    // least 1.
+    bool Shows(const TDrawingText &t) const
+    {
+        if (!FWindow)
+            return true;
+        const double em = std::max(t.Height / CapHeightPerEm + 0.5 / FScale, 1 / FScale) * 1.2;
+        const double width = em * double(t.Text.size());
+        const double left = t.Centred ? t.At.x() - width / 2 : t.At.x();
+        return FWindow->intersects(QRectF(left, t.At.y() - em, width, 2 * em));
+    }
+
+private:
+    double Half(double width) const { return std::max(width, FMinLineWidth) / 2; }
+
+    const QRectF *FWindow;
+    double FScale;
+    double FMinLineWidth;
+};
+
+// PaintDrawing, leaving out what puts no ink inside window (drawing mm;
+// null: nothing is left out).
+void PaintVisible(QPainter &painter, const TVectorDrawing &drawing, const QTransform &mmToDevice,
+                  double minLineWidth, const QRectF *window)
 {
     const auto pen = [minLineWidth](double width) { return Pen(std::max(width, minLineWidth)); };
     painter.save();
@@ -50,13 +133,18 @@ void PaintDrawing(QPainter &painter, const TVectorDrawing &drawing, const QTrans
     painter.setRenderHint(QPainter::TextAntialiasing);
     painter.setTransform(mmToDevice, true);
     const double scale = std::sqrt(std::fabs(painter.worldTransform().determinant()));
+    const TCulling culling(window, scale, minLineWidth);
     painter.setBrush(Qt::NoBrush);
     for (const TDrawingCircle &c : drawing.Circles) {
+        if (!culling.Shows(c))
+            continue;
         painter.setPen(pen(c.LineWidth));
         painter.drawEllipse(c.Centre, c.Radius, c.Radius);
     }
     double width = -1;
     for (const TDrawingLine &l : drawing.Lines) {
+        if (!culling.Shows(l))
+            continue;
         if (l.LineWidth != width) {
             width = l.LineWidth;
             painter.setPen(pen(width));
@@ -64,6 +152,8 @@ void PaintDrawing(QPainter &painter, const TVectorDrawing &drawing, const QTrans
         painter.drawLine(QLineF(l.From, l.To));
     }
     for (const TDrawingRect &r : drawing.Rects) {
+        if (!culling.Shows(r))
+            continue;
         if (r.Filled) {
             painter.fillRect(r.Rect, Qt::black);
         } else {
@@ -72,8 +162,17 @@ void PaintDrawing(QPainter &painter, const TVectorDrawing &drawing, const QTrans
         }
     }
     for (const TDrawingText &t : drawing.Texts)
-        PaintText(painter, t, scale);
+        if (culling.Shows(t))
+            PaintText(painter, t, scale);
     painter.restore();
+}
+
+} // namespace
+
+void PaintDrawing(QPainter &painter, const TVectorDrawing &drawing, const QTransform &mmToDevice,
+                  double minLineWidth)
+{
+    PaintVisible(painter, drawing, mmToDevice, minLineWidth, nullptr);
 }
 
 void PaintPage(QPainter &painter, const TPageDrawing &page, const QTransform &paperToDevice)
@@ -85,8 +184,12 @@ void PaintPage(QPainter &painter, const TPageDrawing &page, const QTransform &pa
         painter.save();
         painter.setTransform(paperToDevice, true);
         painter.setClipRect(placed.Clip, Qt::IntersectClip);
-        PaintDrawing(painter, *placed.Source,
-                     QTransform::fromTranslate(placed.Offset.x(), placed.Offset.y()));
+        // The clip in the source's mm, a device pixel wider on every side
+        // than what the clip lets through.
+        const double pixel = 1 / std::sqrt(std::fabs(painter.worldTransform().determinant()));
+        const QRectF window = placed.Clip.translated(-placed.Offset).adjusted(-pixel, -pixel, pixel, pixel);
+        PaintVisible(painter, *placed.Source, QTransform::fromTranslate(placed.Offset.x(), placed.Offset.y()),
+                     0, &window);
         painter.restore();
     }
 }

@@ -16,5 +16,7 @@ class QPainter;
 void PaintDrawing(QPainter &painter, const TVectorDrawing &drawing, const QTransform &mmToDevice,
                   double minLineWidth = 0);
 
-// Paints a page: its items, then each placed drawing clipped to its window.
+// Paints a page: its items, then each placed drawing clipped to its window,
+// leaving out the primitives that put no ink inside the window, so that
+// what a page costs follows what it shows.
 void PaintPage(QPainter &painter, const TPageDrawing &page, const QTransform &paperToDevice);

@@ -1,6 +1,9 @@
 #pragma once
 
 #include <QApplication>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QTest>
 #include <QTimer>
 #include <QWidget>
 #include <functional>
@@ -21,4 +24,15 @@ inline void OnNextModal(std::function<void(QWidget *)> action)
         action(modal);
     });
     timer->start();
+}
+
+// Types fileName into the file dialog modal and presses Return.
+inline void ChooseFile(QWidget *modal, const QString &fileName)
+{
+    auto *dialog = qobject_cast<QFileDialog *>(modal);
+    QVERIFY(dialog);
+    auto *edit = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+    QVERIFY(edit);
+    edit->setText(fileName);
+    QTest::keyClick(edit, Qt::Key_Return);
 }

@@ -3,11 +3,11 @@
 // its clamped and refused values, exit statuses and messages.
 #include "app/CliProject.h"
 #include "app/MainWindow.h"
+#include "app/PageTexts.h"
 #include "app/PlanTexts.h"
 #include "app/Project.h"
 #include "chart/ChartEngine.h"
 #include "controls/ExeInfo.h"
-#include "plan/PageComposer.h"
 #include "plan/ServingsPlanner.h"
 #include "plan/SettingsSchema.h"
 #include "platform/Exceptions.h"
@@ -184,7 +184,7 @@ private slots:
             TPlanSettings settings;
             settings.Diameter = diameter;
             const TCuttingPlan plan(settings, parts, angle);
-            const TComposition composition = ComposePages(plan, TPageOptions());
+            const TComposition composition = ComposedPages(plan, TPageOptions());
             const QString info = QString::fromUtf8(planoracle::Output("pdfinfo", {path}).value_or(""));
             QVERIFY2(info.contains(QString("Pages:%1\n").arg(composition.Pages.size(), 12)),
                      qPrintable(info));
@@ -528,6 +528,35 @@ private slots:
             inner << plan.Rings()[j].Inner;
         QCOMPARE(dxf["rings"].toArray(), inner);
         QCOMPARE(dxf["cuts"].toArray().size(), plan.Parts());
+    }
+
+    // A project's paper that refuses the template: status 1, the reason,
+    // no PDF (an SVG and a DXF have no paper and are written).
+    void refusedPaper_data()
+    {
+        QTest::addColumn<QByteArray>("project");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("A8, too small")
+            << QByteArray("[CircleValues]\nPartsCount=8\n[Template]\nPaper=A8\nUnit=in\n")
+            << "Ce papier (52 × 74 mm) est trop petit pour le gabarit et sa règle de 10 cm~: il en faut un "
+               "d'au moins 132 × 84 mm, dans un sens ou dans l'autre.";
+        QTest::newRow("2 m on A6, too many pages")
+            << QByteArray("[CircleValues]\nPartsCount=8\n[Template]\nPaper=A6\nDiameter=2000\n")
+            << "Le gabarit demanderait 580 pages sur ce papier~: choisissez un papier plus grand.";
+    }
+    void refusedPaper()
+    {
+        QFETCH(QByteArray, project);
+        QFETCH(QString, message);
+        QTemporaryDir out, projects;
+        const QString file = projects.filePath("gateau.dat");
+        WriteFileBytes(file, project);
+        const TRun run = RunProgram({"--project", file, "--export", out.filePath("t.pdf")});
+        QCOMPARE(run.Status, 1);
+        QVERIFY2(run.Err.endsWith(Nb("tranchel~: ") + Nb(message) + "\n"), qPrintable(run.Err));
+        QCOMPARE(Entries(out.path()), QStringList());
+        for (const char *name : {"t.svg", "t.dxf"})
+            QCOMPARE(RunProgram({"--project", file, "--export", out.filePath(name)}).Status, 0);
     }
 
     // A folder without write permission: status 1, the writer's message, nothing left behind.

@@ -51,15 +51,6 @@ class TestCommands : public QObject {
     QString path(const QString &name) const { return dir->filePath(name); }
 
     // Types a name into the file dialog on screen and accepts it.
-    static void chooseFile(QWidget *modal, const QString &fileName)
-    {
-        auto *dialog = qobject_cast<QFileDialog *>(modal);
-        QVERIFY(dialog);
-        auto *edit = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
-        QVERIFY(edit);
-        edit->setText(fileName);
-        QTest::keyClick(edit, Qt::Key_Return);
-    }
     static void cancelDialog(QWidget *modal) { QTest::keyClick(modal, Qt::Key_Escape); }
     // Clicks the message box button whose text is given.
     static void clickButton(QWidget *modal, const QString &text)
@@ -128,7 +119,7 @@ private slots:
             QCOMPARE(dialog->nameFilters(), QStringList{QStringLiteral("Fichier projet (*.dat)")});
             QCOMPARE(dialog->defaultSuffix(), QStringLiteral("dat"));
             QCOMPARE(QDir(dialog->directory()).absolutePath(), QDir(window->AppDir).absolutePath());
-            chooseFile(modal, file);
+            ChooseFile(modal, file);
         });
         window->ActFileSaveAs->trigger();
         // The default extension is appended to a name typed without one.
@@ -140,7 +131,7 @@ private slots:
         window->seChartPartsCount->SetValue(3);
         window->seChartRotationAngle->SetValue(7);
         OnNextModal([&](QWidget *modal) {
-            OnNextModal([&](QWidget *dialog) { chooseFile(dialog, saved); });
+            OnNextModal([&](QWidget *dialog) { ChooseFile(dialog, saved); });
             clickButton(modal, QStringLiteral("&Non"));
         });
         window->actFileOpen->trigger();
@@ -314,7 +305,7 @@ private slots:
             if (opened)
                 OnNextModal([&](QWidget *dialog) {
                     dialogShown = qobject_cast<QFileDialog *>(dialog) != nullptr;
-                    chooseFile(dialog, other);
+                    ChooseFile(dialog, other);
                 });
             clickButton(modal, answer);
         });
@@ -589,7 +580,7 @@ private slots:
         // Choosing a name saves and closes.
         const QString file = path(QStringLiteral("fin.dat"));
         OnNextModal([&](QWidget *modal) {
-            OnNextModal([&](QWidget *dialog) { chooseFile(dialog, file); });
+            OnNextModal([&](QWidget *dialog) { ChooseFile(dialog, file); });
             clickButton(modal, QStringLiteral("&Oui"));
         });
         QVERIFY(window->close());

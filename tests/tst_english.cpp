@@ -1,5 +1,6 @@
 #include "app/AboutWindow.h"
 #include "app/MainWindow.h"
+#include "app/PageTexts.h"
 #include "app/PlanTexts.h"
 #include "app/Project.h"
 #include "app/TemplateDialog.h"
@@ -7,7 +8,6 @@
 #include "controls/SpinEdit.h"
 #include "controls/StyledMenus.h"
 #include "plan/Length.h"
-#include "plan/PageComposer.h"
 #include "platform/Exceptions.h"
 #include "tests/AccessLetters.h"
 #include "tests/ModalDriver.h"
@@ -354,8 +354,23 @@ private slots:
 
     void planTexts()
     {
-        QCOMPARE(TileLabel(2, 4, 1, 2),
-                 expected("Page 2/4 — ligne 1, colonne 2", "Page 2/4 — row 1, column 2"));
+        TPlanSettings settings;
+        settings.Diameter = 300;
+        const TComposition composition = ComposedPages(TCuttingPlan(settings, 7, 0), {});
+        QCOMPARE(composition.Pages.at(1).Items.Texts.front().Text,
+                 expected("Page 2/4 — ligne 1, colonne 2 — Gabarit de 30\u00A0cm, 7 parts",
+                          "Page 2/4 — row 1, column 2 — Template of 30\u00A0cm, 7 slices"));
+        QCOMPARE(
+            PageRefusalText({TPageRefusalKind::TooManyPages, 580, {}, {}}),
+            expected("Le gabarit demanderait 580 pages sur ce papier\u00A0: choisissez un papier plus grand.",
+                     "The template would take 580 pages on this paper: choose a larger paper."));
+        QCOMPARE(
+            PageRefusalText({TPageRefusalKind::PaperTooSmall, 0, QSizeF(52, 74), QSizeF(132, 75.5)}),
+            expected(
+                "Ce papier (52 × 74 mm) est trop petit pour le gabarit et sa règle de 10 cm\u00A0: il en "
+                "faut un d'au moins 132 × 75,5 mm, dans un sens ou dans l'autre.",
+                "This paper (52 × 74 mm) is too small for the template and its 10 cm ruler: it takes one "
+                "of at least 132 × 75.5 mm, either way round."));
         QCOMPARE(FormatLength(95, TLengthUnit::Centimetre), expected("9,5\u00A0cm", "9.5\u00A0cm"));
         QCOMPARE(
             LengthNotUnderstood(" abc "),

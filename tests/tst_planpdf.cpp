@@ -1,4 +1,4 @@
-#include "plan/PageComposer.h"
+#include "app/PageTexts.h"
 #include "plan/PlanExport.h"
 #include "platform/Exceptions.h"
 #include "tests/PlanOracles.h"
@@ -39,7 +39,7 @@ struct TPdfFile {
     QString Path;
     TPdfFile(const TCuttingPlan &plan, const TPageOptions &options) : Path(Dir.filePath("plan.pdf"))
     {
-        ExportPlanPdf(plan, options, Path);
+        ExportPlanPdf(ComposedPages(plan, options), PdfTitle(), Path);
     }
     QString Info() const { return QString::fromUtf8(planoracle::Output("pdfinfo", {Path}).value_or("")); }
     QString Text(int page) const
@@ -82,7 +82,7 @@ private slots:
         QFETCH(QString, size);
         const TCuttingPlan plan = Plan(diameter, 7, TLengthUnit(unit));
         const TPageOptions options = Paper(QPageSize::PageSizeId(paper));
-        const TComposition composition = ComposePages(plan, options);
+        const TComposition composition = ComposedPages(plan, options);
         QCOMPARE(int(composition.Pages.size()), 1);
         const TPdfFile pdf(plan, options);
         const QString info = pdf.Info();
@@ -117,7 +117,7 @@ private slots:
     {
         const TCuttingPlan plan = Plan(300, 7);
         const TPageOptions options = Paper(QPageSize::A4);
-        const TComposition composition = ComposePages(plan, options);
+        const TComposition composition = ComposedPages(plan, options);
         QCOMPARE(composition.Rows, 2);
         QCOMPARE(composition.Columns, 2);
         QCOMPARE(composition.Layout.orientation(), QPageLayout::Portrait);
@@ -128,7 +128,8 @@ private slots:
         // on at least one tile, those in the overlaps on two or four.
         std::vector<int> seen(360);
         for (int i = 0; i < 4; ++i) {
-            QVERIFY(pdf.Text(i + 1).contains(TileLabel(i + 1, 4, i / 2 + 1, i % 2 + 1)));
+            QVERIFY(pdf.Text(i + 1).contains(
+                QString("Page %1/4 — ligne %2, colonne %3").arg(i + 1).arg(i / 2 + 1).arg(i % 2 + 1)));
             const QImage page = pdf.Page(i + 1);
             QVERIFY(!page.isNull());
             const TPlacedDrawing &tile = composition.Pages[size_t(i)].Placed[0];
@@ -154,7 +155,7 @@ private slots:
     {
         const TCuttingPlan plan = Plan(150, 7);
         const TPageOptions options = Paper(QPageSize::A4, true);
-        const TComposition composition = ComposePages(plan, options);
+        const TComposition composition = ComposedPages(plan, options);
         QCOMPARE(int(composition.Pages.size()), 2);
         const TPdfFile pdf(plan, options);
         QVERIFY(pdf.Info().contains("Pages:           2\n"));
@@ -183,7 +184,7 @@ private slots:
         settings.PortionWidth = 25;
         const TCuttingPlan plan(settings, 8, 0);
         const TPageOptions options = Paper(QPageSize::A4);
-        const TComposition composition = ComposePages(plan, options);
+        const TComposition composition = ComposedPages(plan, options);
         const TPdfFile pdf(plan, options);
         QVERIFY(pdf.Text(1).contains("100 parts en anneaux"));
         std::vector<double> radii;
@@ -220,6 +221,43 @@ private slots:
         QFAIL("no tile holds the centre and a whole radius");
     }
 
+    // A 1 m ring plan with its numbers and strip on A4: a grid of 5 x 6
+    // tiles whose four corners the cake reaches by less than an overlap,
+    // so 26 tile pages and 2 of strip. poppler reads as many pages,
+    // numbered from the first tile printed (row 1, column 2), and draws ink
+    // inside the template's window of every tile page.
+    void largeCakeOnTiles()
+    {
+        TPlanSettings settings;
+        settings.Diameter = 1000;
+        settings.Layout = TPlanLayout::Rings;
+        settings.Numbers = true;
+        const TCuttingPlan plan(settings, 8, 0);
+        const TPageOptions options = Paper(QPageSize::A4, true);
+        const TComposition composition = ComposedPages(plan, options);
+        QCOMPARE(composition.Rows, 5);
+        QCOMPARE(composition.Columns, 6);
+        QCOMPARE(composition.TemplatePages, 26);
+        const TPdfFile pdf(plan, options);
+        QVERIFY2(pdf.Info().contains("Pages:           28\n"), qPrintable(pdf.Info()));
+        QVERIFY(pdf.Text(1).contains("Page 1/28 — ligne 1, colonne 2 — Gabarit de 100 cm"));
+        QVERIFY(pdf.Text(26).contains("Page 26/28 — ligne 5, colonne 5 — Gabarit de 100 cm"));
+        // Pages drawn at 2 pixels per mm.
+        const QString png = pdf.Dir.filePath("small");
+        for (int i = 0; i < composition.TemplatePages; ++i) {
+            const QString page = QString::number(i + 1);
+            QVERIFY(planoracle::Output(
+                "pdftoppm", {"-r", "50.8", "-png", "-f", page, "-l", page, "-singlefile", pdf.Path, png}));
+            const QImage image(png + ".png");
+            const QRectF window = composition.Pages[size_t(i)].Placed.front().Clip.adjusted(1, 1, -1, -1);
+            int ink = 0;
+            for (int y = int(window.top() * 2); y < int(window.bottom() * 2); ++y)
+                for (int x = int(window.left() * 2); x < int(window.right() * 2); ++x)
+                    ink += planoracle::Ink(image, x, y) ? 1 : 0;
+            QVERIFY2(ink >= 20, qPrintable(QString("page %1: %2 pixels of ink").arg(page).arg(ink)));
+        }
+    }
+
     void readOnlyFolder()
     {
         if (geteuid() == 0)
@@ -229,7 +267,7 @@ private slots:
         const QString path = folder.FilePath("plan.pdf");
         QString message;
         try {
-            ExportPlanPdf(Plan(240, 8), {}, path);
+            ExportPlanPdf(ComposedPages(Plan(240, 8), {}), PdfTitle(), path);
         } catch (const Exception &e) {
             message = e.Message();
         }

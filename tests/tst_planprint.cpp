@@ -1,5 +1,6 @@
-#include "plan/PageComposer.h"
+#include "app/PageTexts.h"
 #include "plan/PlanPrint.h"
+#include "platform/Exceptions.h"
 #include "tests/PlanOracles.h"
 
 #include <QDateTime>
@@ -15,7 +16,7 @@
 #include <pwd.h>
 #include <unistd.h>
 
-// The print path (PrintPlan on a QPrinter) judged by poppler: through Qt's
+// The print path (PrintComposition on a QPrinter) judged by poppler: through Qt's
 // own PDF output, and through a real CUPS queue with the cups-pdf virtual
 // printer, whose PDF is what a person's printer would receive.
 //
@@ -69,7 +70,7 @@ QString WaitForCupsPdf(const QString &title)
 void CheckOnePage(const QString &pdf, const QString &pngBase)
 {
     const TCuttingPlan plan = Plan(150);
-    const TComposition composition = ComposePages(plan, {});
+    const TComposition composition = ComposedPages(plan, {});
     const QString info = QString::fromUtf8(planoracle::Output("pdfinfo", {pdf}).value_or(""));
     QVERIFY2(info.contains("Pages:           1\n"), qPrintable(info));
     // A4 in points, as Qt writes it (595 x 842) or as Ghostscript does (595.276 x 841.89).
@@ -105,7 +106,7 @@ private slots:
             printer.setPageSize(QPageSize(QPageSize::A3));
             printer.setPageOrientation(QPageLayout::Landscape);
             printer.setFullPage(true);
-            PrintPlan(Plan(150), {}, printer);
+            PrintComposition(ComposedPages(Plan(150), {}), printer);
         }
         CheckOnePage(pdf, dir.filePath("page"));
     }
@@ -122,6 +123,50 @@ private slots:
         QCOMPARE(o.PageSize.id(), QPageSize::A5);
         QVERIFY(o.CircumferenceStrip);
         QCOMPARE(o.Margin, options.Margin);
+    }
+
+    // Whatever paper the print dialog leaves on the printer: one that
+    // refuses the plan gives the reason before anything is painted, and the
+    // printer's output is never begun.
+    void refusedPrinterPaper_data()
+    {
+        QTest::addColumn<QSizeF>("paper");
+        QTest::addColumn<double>("diameter");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("A8")
+            << QSizeF(52, 74) << 150.0
+            << "Ce papier (52 × 74 mm) est trop petit pour le gabarit et sa règle de 10 cm\u00A0: "
+               "il en faut un d'au moins 132 × 75 mm, dans un sens ou dans l'autre.";
+        QTest::newRow("56 x 56 mm")
+            << QSizeF(56, 56) << 2000.0
+            << "Ce papier (56 × 56 mm) est trop petit pour le gabarit et sa règle de 10 "
+               "cm\u00A0: il en faut un d'au moins 132 × 75 mm, dans un sens ou dans "
+               "l'autre.";
+        QTest::newRow("2 m on 150 x 150 mm")
+            << QSizeF(150, 150) << 2000.0
+            << "Le gabarit demanderait 313 pages sur ce papier\u00A0: choisissez un papier plus grand.";
+    }
+    void refusedPrinterPaper()
+    {
+        QFETCH(QSizeF, paper);
+        QFETCH(double, diameter);
+        QFETCH(QString, reason);
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath("print.pdf");
+        QString told;
+        {
+            QPrinter printer(QPrinter::HighResolution);
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(pdf);
+            printer.setPageSize(QPageSize(paper, QPageSize::Millimeter));
+            try {
+                PrintComposition(ComposedPages(Plan(diameter), PageOptionsOf(printer, {})), printer);
+            } catch (const Exception &e) {
+                told = e.Message();
+            }
+        }
+        QCOMPARE(told, reason);
+        QVERIFY(!QFile::exists(pdf));
     }
 
     // A job on the cups-pdf queue, in the printer's native format.
@@ -143,7 +188,7 @@ private slots:
             QPrinter printer(info, QPrinter::HighResolution);
             QCOMPARE(printer.outputFormat(), QPrinter::NativeFormat);
             printer.setDocName(title);
-            PrintPlan(Plan(150), {}, printer);
+            PrintComposition(ComposedPages(Plan(150), {}), printer);
         }
         const QString pdf = WaitForCupsPdf(title);
         QVERIFY2(!pdf.isEmpty(), qPrintable("no PDF for " + title + " in " + CupsPdfFolder()));

@@ -2,13 +2,16 @@
 #include "app/TemplateDialog.h"
 #include "app/TemplatePreview.h"
 #include "plan/SettingsSchema.h"
+#include "tests/ModalDriver.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -33,6 +36,14 @@ void Type(TTemplateDialog &dialog, const char *name, const QString &text)
     QVERIFY(field);
     field->setText(text);
     emit field->editingFinished();
+}
+
+QPushButton *Button(TTemplateDialog &dialog, const QString &text)
+{
+    for (QPushButton *b : dialog.findChildren<QPushButton *>())
+        if (b->text() == text)
+            return b;
+    return nullptr;
 }
 
 void Choose(TTemplateDialog &dialog, const char *combo, int data)
@@ -278,6 +289,98 @@ private slots:
         settings.Portion = TPortionPreset(42);
         dialog.SetSettings(settings);
         QCOMPARE(dialog.Settings().Portion, TPortionPreset::Wedding);
+    }
+
+    // A paper the list lacks, standard or the project's own size, joins the
+    // list and stays the settings' paper when another option changes, and
+    // after another paper is chosen it can be chosen again.
+    void paperTheListLacks_data()
+    {
+        QTest::addColumn<int>("paper");
+        QTest::addColumn<QSizeF>("size");
+        QTest::newRow("A2") << int(QPageSize::A2) << QSizeF();
+        QTest::newRow("300 x 200 mm") << int(QPageSize::Custom) << QSizeF(300, 200);
+    }
+    void paperTheListLacks()
+    {
+        QFETCH(int, paper);
+        QFETCH(QSizeF, size);
+        const QPageSize page = size.isEmpty()
+                                   ? QPageSize(QPageSize::PageSizeId(paper))
+                                   : QPageSize(size, QPageSize::Millimeter, QString(), QPageSize::ExactMatch);
+        TTemplateSettings settings;
+        settings.Page.PageSize = page;
+        TTemplateDialog dialog;
+        dialog.SetSettings(settings);
+        auto *papers = dialog.findChild<QComboBox *>("paper");
+        QCOMPARE(papers->currentText(), page.name());
+        QCOMPARE(papers->count(), 5);
+        for (QCheckBox *box : dialog.findChildren<QCheckBox *>())
+            if (box->text() == "Bande de circonférence")
+                box->setChecked(true);
+        QVERIFY(dialog.Settings().Page.CircumferenceStrip);
+        QCOMPARE(dialog.Settings().Page.PageSize, page);
+        papers->setCurrentIndex(0);
+        QCOMPARE(dialog.Settings().Page.PageSize.id(), QPageSize::A4);
+        papers->setCurrentIndex(4);
+        QCOMPARE(dialog.Settings().Page.PageSize, page);
+    }
+
+    // A project's paper that refuses the template joins the list of papers
+    // and the message says why; the print preview, printing and the PDF
+    // export show the reason in the error box, open no print dialog and
+    // write no file.
+    void refusedPaper_data()
+    {
+        QTest::addColumn<int>("paper");
+        QTest::addColumn<double>("diameter");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("A8, too small") << int(QPageSize::A8) << 240.0 << "A8"
+                                       << "Ce papier (52 × 74 mm) est trop petit pour le gabarit et sa règle "
+                                          "de 10 cm\u00A0: il en faut un "
+                                          "d'au moins 132 × 75 mm, dans un sens ou dans l'autre.";
+        QTest::newRow("2 m on A6, too many pages")
+            << int(QPageSize::A6) << 2000.0 << "A6"
+            << "Le gabarit demanderait 580 pages sur ce papier\u00A0: choisissez un papier plus grand.";
+    }
+    void refusedPaper()
+    {
+        QFETCH(int, paper);
+        QFETCH(double, diameter);
+        QFETCH(QString, shown);
+        QFETCH(QString, reason);
+        TTemplateSettings settings;
+        settings.Page.PageSize = QPageSize(QPageSize::PageSizeId(paper));
+        settings.Plan.Diameter = diameter;
+        TTemplateDialog dialog;
+        dialog.SetSettings(settings);
+        QCOMPARE(dialog.findChild<QComboBox *>("paper")->currentText(), shown);
+        QCOMPARE(dialog.Message(), reason);
+
+        const QTemporaryDir dir;
+        const QString pdf = dir.filePath("gabarit.pdf");
+        const auto errorBox = [](QString *text) {
+            return [text](QWidget *modal) {
+                auto *box = qobject_cast<QMessageBox *>(modal);
+                QVERIFY(box);
+                *text = box->text();
+                box->accept();
+            };
+        };
+        for (const QString button : {"Aperçu...", "Imprimer...", "Exporter PDF..."}) {
+            QString told;
+            if (button == "Exporter PDF...")
+                OnNextModal([&](QWidget *modal) {
+                    OnNextModal(errorBox(&told));
+                    ChooseFile(modal, pdf);
+                });
+            else
+                OnNextModal(errorBox(&told));
+            Button(dialog, button)->click();
+            QCOMPARE(told, reason);
+        }
+        QVERIFY(!QFile::exists(pdf));
     }
 
     // The dialog on a 40 cm cake in rings of wedding portions, as a person

@@ -470,11 +470,7 @@ Exit status: 0 success, 1 file not written or value refused,
     </message>
 </context>
 <context>
-    <name>PageComposer</name>
-    <message>
-        <source>Ce trait doit mesurer 10 cm. Imprimez à 100 % (taille réelle), sans ajustement à la page.</source>
-        <translation>This line must measure 10 cm. Print at 100 % (actual size), without fitting to the page.</translation>
-    </message>
+    <name>PageTexts</name>
     <message>
         <source>Gabarit de %1, %2 parts en anneaux</source>
         <translation>Template of %1, %2 slices in rings</translation>
@@ -492,27 +488,38 @@ Exit status: 0 success, 1 file not written or value refused,
         <translation>Template of %1, %2 slice</translation>
     </message>
     <message>
-        <source>Page %1/%2 — ligne %3, colonne %4</source>
-        <translation>Page %1/%2 — row %3, column %4</translation>
+        <source>Ce trait doit mesurer 10 cm. Imprimez à 100 % (taille réelle), sans ajustement à la page.</source>
+        <translation>This line must measure 10 cm. Print at 100 % (actual size), without fitting to the page.</translation>
     </message>
     <message>
-        <source>Page 1/%1 — %2</source>
-        <translation>Page 1/%1 — %2</translation>
+        <source>Page %1/%2 — %3</source>
+        <comment>page, page count, what the page shows</comment>
+        <translation>Page %1/%2 — %3</translation>
     </message>
     <message>
-        <source>Page %1/%2 — bande de circonférence (%3)</source>
-        <translation>Page %1/%2 — circumference strip (%3)</translation>
+        <source>ligne %1, colonne %2 — %3</source>
+        <comment>a tile&apos;s row, column, title</comment>
+        <translation>row %1, column %2 — %3</translation>
+    </message>
+    <message>
+        <source>bande de circonférence (%1)</source>
+        <translation>circumference strip (%1)</translation>
     </message>
     <message>
         <source>Morceau %1/%2</source>
         <translation>Piece %1/%2</translation>
     </message>
-</context>
-<context>
-    <name>PlanExport</name>
     <message>
         <source>Gabarit à taille réelle</source>
         <translation>True-size template</translation>
+    </message>
+    <message>
+        <source>Le gabarit demanderait %1 pages sur ce papier&#xa0;: choisissez un papier plus grand.</source>
+        <translation>The template would take %1 pages on this paper: choose a larger paper.</translation>
+    </message>
+    <message>
+        <source>Ce papier (%1 × %2 mm) est trop petit pour le gabarit et sa règle de 10 cm&#xa0;: il en faut un d&apos;au moins %3 × %4 mm, dans un sens ou dans l&apos;autre.</source>
+        <translation>This paper (%1 × %2 mm) is too small for the template and its 10 cm ruler: it takes one of at least %3 × %4 mm, either way round.</translation>
     </message>
 </context>
 <context>
