@@ -40,17 +40,13 @@ TSharesBox::TSharesBox(QWidget *parent) : QGroupBox(tr("Parts inégales"), paren
     form->addRow(tr("Con&vives\u00a0:"), guests);
     form->addRow(FTable);
 
-    connect(FList, &QLineEdit::editingFinished, this, [this] {
-        if (FList->isModified())
-            emit listChosen(FList->text());
-    });
+    connect(FList, &QLineEdit::editingFinished, this, [this] { emit listChosen(FList->text()); });
     connect(propose, &QPushButton::clicked, this, [this] { Guarded([this] { ProposeShares(); }); });
 }
 
 void TSharesBox::ShowList(const QString &list)
 {
     FList->setText(list);
-    FList->setModified(false);
 }
 
 void TSharesBox::ShowPlan(const TCuttingPlan &plan)
