@@ -61,6 +61,16 @@ TRun RunProgram(const QStringList &args, const QString &locale = {}, const QStri
             QString::fromUtf8(p.readAllStandardError())};
 }
 
+// The program on args where %d is the folder out and %r a project file of
+// these bytes, in a folder of its own.
+TRun RunOnProject(QStringList args, const QString &out, const QByteArray &project)
+{
+    QTemporaryDir projects;
+    const QString file = projects.filePath("gateau.dat");
+    WriteFileBytes(file, project);
+    return RunProgram(args.replaceInStrings("%d", out).replaceInStrings("%r", file));
+}
+
 QString Nb(QString text)
 {
     return text.replace(u'~', u'\u00A0');
@@ -523,11 +533,11 @@ private slots:
         QFETCH(bool, rings);
         QFETCH(double, ringWidth);
         QFETCH(double, portionWidth);
-        QTemporaryDir out, projects;
-        const QString project = projects.filePath("gateau.dat");
-        WriteFileBytes(project, "[CircleValues]\nPartsCount=12\n[Template]\nLayout=rings\nRingWidth=60\n"
-                                "PortionWidth=30\nPortion=generous\n");
-        const TRun run = RunProgram(args.replaceInStrings("%d", out.path()).replaceInStrings("%r", project));
+        QTemporaryDir out;
+        const TRun run =
+            RunOnProject(args, out.path(),
+                         "[CircleValues]\nPartsCount=12\n[Template]\nLayout=rings\nRingWidth=60\n"
+                         "PortionWidth=30\nPortion=generous\n");
         QVERIFY2(run.Status == 0, qPrintable(run.Err));
 
         TPlanSettings settings;
@@ -581,11 +591,10 @@ private slots:
         QFETCH(QString, shares);
         QFETCH(int, parts);
         QFETCH(int, angle);
-        QTemporaryDir out, projects;
-        const QString project = projects.filePath("gateau.dat");
-        WriteFileBytes(project, "[CircleValues]\nPartsCount=12\nRotationAngle=90\n[Template]\n"
-                                "Shares=50 %, 25 %, 25 %\n");
-        const TRun run = RunProgram(args.replaceInStrings("%d", out.path()).replaceInStrings("%r", project));
+        QTemporaryDir out;
+        const TRun run = RunOnProject(args, out.path(),
+                                      "[CircleValues]\nPartsCount=12\nRotationAngle=90\n[Template]\n"
+                                      "Shares=50 %, 25 %, 25 %\n");
         QVERIFY2(run.Status == 0, qPrintable(run.Err));
 
         TPlanSettings settings;
