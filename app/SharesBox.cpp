@@ -7,6 +7,7 @@
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
@@ -37,7 +38,9 @@ TSharesBox::TSharesBox(QWidget *parent) : QGroupBox(tr("Parts inégales"), paren
 
     auto *form = new QFormLayout(this);
     form->addRow(tr("Par&ts\u00a0:"), FList);
-    form->addRow(tr("Con&vives\u00a0:"), guests);
+    auto *guestsLabel = new QLabel(tr("Con&vives\u00a0:"), this);
+    guestsLabel->setBuddy(FGuests);
+    form->addRow(guestsLabel, guests);
     form->addRow(FTable);
 
     connect(FList, &QLineEdit::editingFinished, this, [this] { emit listChosen(FList->text()); });
