@@ -72,8 +72,7 @@ void SetUpDrawingArea(TChart &chart, const TSettingValues &values)
     SetUpPieChart(chart, clWhite);
     TPieSeries *pie = chart.AddSeries(std::make_unique<TPieSeries>());
     SetUpPieSeries(*pie, false);
-    for (int i = 0; i < values.Parts; ++i)
-        pie->AddPie(100.0, QString(), clAutoColor);
+    AddSlices(*pie, values.Parts, WedgeShares(values.Template.Plan));
     pie->SetRotationAngle(values.StartAngle);
     chart.resize(values.PictureSize, values.PictureSize);
 }
@@ -126,6 +125,16 @@ TExportValues ExportValues(const TCommandLine &line)
     TPlanSettings &plan = v.Template.Plan;
     if (line.Command == TCommand::Export && IsTemplateFormat(line.Format))
         CheckLayoutOptions(line, plan);
+    if (line.Command == TCommand::Export && plan.Layout == TPlanLayout::Rings &&
+        line.Given(TSettingId::Shares))
+        throw EUsageError(QCoreApplication::translate("CliExport",
+                                                      "L'option %1 ne s'applique qu'à une découpe en "
+                                                      "parts (--layout parts) : un anneau a des parts "
+                                                      "égales.")
+                              .arg(Dashed(Setting(TSettingId::Shares), QString())));
+    // A part count given cuts equal parts, whatever the project's shares.
+    if (line.Given(TSettingId::Parts) && !line.Given(TSettingId::Shares))
+        plan.Shares.clear();
     result.Portion = PresetSize(v.Template.Portion, v.Template.CustomPortion);
     const QString *layout = line.Given(TSettingId::Layout);
     if ((layout && plan.Layout == TPlanLayout::Rings) || line.Given(TSettingId::Portion)) {
@@ -193,8 +202,13 @@ int RunPlan(const TCommandLine &line)
 {
     return RunCommand([&] {
         const TExportValues values = ExportValues(line);
-        const TCuttingPlan plan =
-            ProposedPlan(values.Settings.Template.Plan, values.Portion, values.Settings.StartAngle);
+        // A share list cuts wedges, whatever the diameter.
+        TPlanSettings wedges = values.Settings.Template.Plan;
+        wedges.Layout = TPlanLayout::Wedges;
+        const int start = values.Settings.StartAngle;
+        const TCuttingPlan plan = WedgeShares(wedges).empty()
+                                      ? ProposedPlan(values.Settings.Template.Plan, values.Portion, start)
+                                      : TCuttingPlan(wedges, MinParts, start);
         PrintOutput(PlanSummaryLines(plan).join(u'\n') + u'\n');
     });
 }

@@ -24,7 +24,8 @@ struct TExportValues {
 // cannot be read and for an option's value that cannot be read or lies
 // outside its range ("Valeur refusée pour --diameter : « 3m » est hors de
 // l'intervalle de 1 cm à 200 cm."); EUsageError for an option that does not
-// apply to the plan's layout (--parts with rings, --ring-width with wedges).
+// apply to the plan's layout (--parts with rings, --ring-width with wedges,
+// --shares with rings). --parts without --shares drops the project's shares.
 TExportValues ExportValues(const TCommandLine &line);
 
 // Writes the file whole or not at all: the drawing area as the window draws
@@ -39,7 +40,8 @@ void WriteExport(const QString &fileName, TExportFormat format, const TExportVal
 int RunExport(const TCommandLine &line);
 
 // The whole --plan command: the plan the template dialog's servings planner
-// proposes for the diameter and the portion (ProposedPlan), printed as
+// proposes for the diameter and the portion (ProposedPlan), or the wedges
+// of the share list (--shares, else the project's) when there is one, printed as
 // PlanSummaryLines on standard output, one line each, the last
 // "Total : N parts"; on failure the message on standard error. Returns the
 // exit status.

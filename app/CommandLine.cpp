@@ -190,6 +190,11 @@ TParsedCommandLine ParseCommandLine(const QStringList &arguments)
     const QString flags = ReadSettings(parser, line);
     if (!flags.isEmpty())
         return UsageError(flags);
+    // The share list sets the part count.
+    if (line.Given(TSettingId::Parts) && line.Given(TSettingId::Shares))
+        return UsageError(
+            QCoreApplication::translate("CommandLine", "%1 et %2 ne s'emploient pas ensemble.")
+                .arg(Dashed(Setting(TSettingId::Parts).Option), Dashed(Setting(TSettingId::Shares).Option)));
     const unsigned uses = CommandUses(line);
     for (const TGivenSetting &g : line.Settings) {
         const TSetting &s = Setting(g.Id);

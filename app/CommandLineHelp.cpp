@@ -70,6 +70,14 @@ const TSettingHelp SettingHelps[] = {
          "Portion\u00a0: mariage (wedding, 2,5 × 5 cm), fete (party, 4 × 5 cm), genereuse (generous, "
          "5 × 7,5 cm) ou LxW, longueur vers le centre puis largeur au bord, chacune de %1 à %2 "
          "(5x2.5, 50mmx25mm)\u00a0; celle du projet par défaut, sinon mariage.")},
+    {TSettingId::Shares, QT_TRANSLATE_NOOP("CommandLine", "PARTS"),
+     QT_TRANSLATE_NOOP(
+         "CommandLine",
+         "Parts inégales d'une découpe en parts : des poids (2,1,1,1), des pourcentages de somme "
+         "100 (50%,25%,25%) ou des groupes (10x1,6x0.5), séparés par des virgules, ou des "
+         "points-virgules avec la virgule décimale (10x1;6x0,5) ; un nom devant une part en "
+         "donne les premières lettres sur le gabarit (Marie 2,1,1). Le nombre de parts est celui de "
+         "la liste ; sans liste, des parts égales.")},
     {TSettingId::PictureSize, QT_TRANSLATE_NOOP("CommandLine", "PIXELS"),
      QT_TRANSLATE_NOOP("CommandLine",
                        "Côté de l'image de la zone de dessin, en pixels, de %1 à %2 (%3 par défaut).")},

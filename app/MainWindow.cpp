@@ -211,6 +211,8 @@ void TfmMain::CreatePanel()
     connect(Project, &TProject::PartsCountChanged, this, [this] { Guarded([this] { RebuildPie(); }); });
     connect(Project, &TProject::StartAngleChanged, this, [this] { Guarded([this] { ApplyStartAngle(); }); });
     connect(Project, &TProject::Loaded, this, [this] { Guarded([this] { ShowProject(); }); });
+    connect(Project, &TProject::TemplateSettingsChanged, this,
+            [this] { Guarded([this] { ApplyShares(); }); });
 
     Chart2->setParent(Panel1);
     Chart2->setGeometry(Scaled(188), Scaled(6), Scaled(49), Scaled(49));

@@ -132,6 +132,7 @@ private:
     void LayoutAlignedControls();
     void InitPaths();
     void RebuildPie();
+    void ApplyShares();
     void ApplyStartAngle();
     // Shows a loaded project's values in the fields.
     void ShowProject();

@@ -1,10 +1,12 @@
 // The circle settings: the fields edit the project, the project's changes reach the charts.
 #include "app/MainWindow.h"
 
+#include "app/PieCharts.h"
 #include "app/Project.h"
 #include "chart/ChartEngine.h"
 #include "chart/Series.h"
 #include "controls/SpinEdit.h"
+#include "plan/CuttingPlan.h"
 
 #include <algorithm>
 
@@ -14,9 +16,25 @@ void TfmMain::RebuildPie()
     // While the user types, the field may spell any count; the rebuild never
     // goes beyond the field's maximum (the field itself clamps on leaving).
     const int n = std::min(Project->PartsCount(), seChartPartsCount->MaxValue());
-    for (int i = 0; i < n; ++i)
-        Series1->AddPie(100.0, QString(), clAutoColor);
+    AddSlices(*Series1, n, WedgeShares(Project->TemplateSettings().Plan));
     PieSeries1->Assign(*Series1);
+}
+
+// A share list sets the part count: the field shows it and is not for
+// typing while the list holds, and the project keeps the count too, as a
+// program without shares would read it.
+void TfmMain::ApplyShares()
+{
+    const std::vector<TShare> shares = WedgeShares(Project->TemplateSettings().Plan);
+    seChartPartsCount->setEnabled(shares.empty());
+    seChartPartsCount->setToolTip(shares.empty() ? QString()
+                                                 : tr("Le nombre de parts suit la liste des parts inégales "
+                                                      "du gabarit (Fichier, Imprimer le gabarit...)."));
+    if (!shares.empty() && int(shares.size()) != Project->PartsCount()) {
+        seChartPartsCount->SetValue(int(shares.size()));
+        Project->SetPartsCount(int(shares.size()));
+    }
+    RebuildPie();
 }
 
 // Every edit of a field's text counts as a change of the project, even one
@@ -46,4 +64,5 @@ void TfmMain::ShowProject()
     seChartRotationAngle->SetValue(Project->StartAngle());
     Project->SetPartsCount(seChartPartsCount->Value());
     Project->SetStartAngle(seChartRotationAngle->Value());
+    ApplyShares();
 }

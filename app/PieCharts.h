@@ -1,6 +1,9 @@
 #pragma once
 
+#include "plan/Shares.h"
 #include "render/Colors.h"
+
+#include <vector>
 
 class TChart;
 class TPieSeries;
@@ -13,3 +16,7 @@ void SetUpPieChart(TChart &chart, TColor color);
 // A pie series as the charts show it: series colour white; with
 // colorEachPoint its slices take palette colours.
 void SetUpPieSeries(TPieSeries &series, bool colorEachPoint);
+
+// The slices of the drawing area: one per share, its value the share's
+// weight, or `parts` equal slices when there are no shares.
+void AddSlices(TPieSeries &series, int parts, const std::vector<TShare> &shares);

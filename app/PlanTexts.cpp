@@ -1,5 +1,6 @@
 #include "app/PlanTexts.h"
 
+#include "app/ShareTexts.h"
 #include "plan/ServingsPlanner.h"
 
 #include <QCoreApplication>
@@ -45,8 +46,8 @@ QStringList PlanSummaryLines(const TCuttingPlan &plan)
         return QCoreApplication::translate("ServingsPlanner", "%1 au bord, %2 chacune")
             .arg(FormatLength(r.RimWidth, unit), FormatArea(r.Area, unit));
     };
-    QStringList lines;
-    for (size_t j = 0; j < summary.Rings.size(); ++j) {
+    QStringList lines = ShareLines(summary, unit);
+    for (size_t j = 0; j < summary.Rings.size() && summary.Shares.empty(); ++j) {
         const TRingSummary &r = summary.Rings[j];
         if (plan.Layout() == TPlanLayout::Wedges)
             lines << (r.Pieces > 1

@@ -17,6 +17,7 @@ QString PresetName(TPortionPreset preset);
 //   "12 parts égales de 30°, 6,28 cm au bord, 37,7 cm² chacune"
 //   "Anneau 1, de 20 à 15 cm du centre : 44 parts de 2,86 cm au bord, 12,5 cm² chacune"
 //   "Centre, rayon 5 cm : 6 parts de 60°, 5,24 cm au bord, 13,1 cm² chacune"
+// A wedge plan with shares has ShareLines instead of its wedge line.
 // Plain spaces before the colons, for a terminal; non-breaking ones
 // between a number and its unit.
 QStringList PlanSummaryLines(const TCuttingPlan &plan);

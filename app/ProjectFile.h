@@ -24,6 +24,8 @@ class TIniUpdate;
 //                       generous or custom
 //   CustomLength=50     mm, the custom portion's length along the radius
 //   CustomWidth=25      mm, the custom portion's width along the rim
+//   Shares=             the wedges' share list (plan/Shares.h), empty for
+//                       equal parts; a list that cannot be read is equal parts
 
 // Reads every key: a missing section or key, or a value that cannot be read,
 // gives the default (words in any letter case, French ones too); the part

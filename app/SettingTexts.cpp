@@ -1,6 +1,7 @@
 #include "app/SettingTexts.h"
 
 #include "app/PlanTexts.h"
+#include "app/ShareTexts.h"
 
 #include <QCoreApplication>
 
@@ -13,8 +14,9 @@ QString Bound(const TSetting &setting, double value, TLengthUnit unit)
                : QString::number(value);
 }
 
-QString NotUnderstood(const TSetting &setting, const QString &text)
+QString NotUnderstood(const TSetting &setting, const TSettingRefusal &refusal)
 {
+    const QString &text = refusal.Text;
     switch (setting.Kind) {
     case TSettingKind::Integer:
     case TSettingKind::Flag:
@@ -27,6 +29,9 @@ QString NotUnderstood(const TSetting &setting, const QString &text)
                                            "«\u00a0%1\u00a0» n'est pas un papier\u00a0: A4, A3, A5, Letter, "
                                            "Legal... ou largeur x hauteur (210x297mm).")
             .arg(text);
+    case TSettingKind::Shares:
+        return SharesRefusalText(
+            refusal.Shares.value_or(TSharesRefusal{TSharesRefusal::TReason::NotUnderstood, text}));
     case TSettingKind::Word:
         break;
     }
@@ -46,7 +51,7 @@ QString RefusalText(const TSettingRefusal &refusal, TLengthUnit unit)
 {
     const TSetting &setting = Setting(refusal.Setting);
     if (refusal.Reason == TSettingRefusal::TReason::NotUnderstood)
-        return NotUnderstood(setting, refusal.Text);
+        return NotUnderstood(setting, refusal);
     if (setting.Kind == TSettingKind::Paper)
         return QCoreApplication::translate("SettingTexts",
                                            "«\u00a0%1\u00a0»\u00a0: chaque côté du papier mesure de %2 à %3.")

@@ -3,6 +3,8 @@
 #include "app/ExportNames.h"
 #include "app/PageTexts.h"
 #include "app/PlanTexts.h"
+#include "app/SettingTexts.h"
+#include "app/SharesBox.h"
 #include "app/TemplatePreview.h"
 #include "plan/PlanExport.h"
 #include "plan/PlanPrint.h"
@@ -101,6 +103,8 @@ void TTemplateDialog::BuildControls()
     AddLayoutRows(form);
     left->addLayout(form);
     left->addWidget(BuildPlanner());
+    FShares = new TSharesBox(this);
+    left->addWidget(FShares);
     left->addWidget(FServings);
     left->addWidget(FMessage);
     left->addStretch(1);
@@ -154,6 +158,14 @@ void TTemplateDialog::BuildControls()
     connect(FCentreCircle, &QDoubleSpinBox::valueChanged, this,
             [this] { Guarded([this] { ReadOptions(); }); });
     connect(FPaper, &QComboBox::currentIndexChanged, this, [this] { Guarded([this] { ReadOptions(); }); });
+    connect(FShares, &TSharesBox::listChosen, this,
+            [this](const QString &list) { Guarded([&] { ReadShareList(list); }); });
+    connect(FShares, &TSharesBox::guestsRefused, this, [this](const QString &message) {
+        Guarded([&] {
+            FEntryNote = message;
+            Refresh();
+        });
+    });
 }
 
 // The field followed by the plan's unit, which ShowSettings keeps up.
@@ -339,6 +351,7 @@ void TTemplateDialog::ShowSettings()
     const bool custom = FSettings.Portion == TPortionPreset::Custom;
     FCustomLength->setEnabled(custom);
     FCustomWidth->setEnabled(custom);
+    FShares->ShowList(p.Shares);
 }
 
 std::optional<double> TTemplateDialog::TypedLength(const QLineEdit *field)
@@ -420,6 +433,24 @@ void TTemplateDialog::ApplyPlanner()
         emit partsCountApplied(plan.Parts());
 }
 
+void TTemplateDialog::ReadShareList(const QString &list)
+{
+    TSettingValues values;
+    values.Template = FSettings;
+    const TSetting &setting = Setting(TSettingId::Shares);
+    if (const std::optional<TSettingRefusal> refusal =
+            ReadSetting(setting, list, FSettings.Plan.Unit, values)) {
+        // The list typed stays in its field, to be mended.
+        FEntryNote = RefusalText(*refusal, FSettings.Plan.Unit);
+        Refresh();
+        return;
+    }
+    FSettings = values.Template;
+    FEntryNote.clear();
+    ShowSettings();
+    Refresh();
+}
+
 void TTemplateDialog::ReadOptions()
 {
     FSettings.Plan.Numbers = FNumbers->isChecked();
@@ -435,6 +466,7 @@ void TTemplateDialog::Refresh()
 {
     const TCuttingPlan plan = Plan();
     FPreview->SetDrawing(plan.Drawing());
+    FShares->ShowPlan(plan);
     FServings->setText(PlanSummaryLines(plan).join(QLatin1Char('\n')));
     const TCuttingPlan proposed =
         ProposedPlan(FSettings.Plan, PresetSize(FSettings.Portion, FSettings.CustomPortion), FStartAngle);

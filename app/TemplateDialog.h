@@ -16,11 +16,13 @@ class QLabel;
 class QLayout;
 class QLineEdit;
 class QPrinter;
+class TSharesBox;
 class TTemplatePreview;
 
 // "Gabarit à taille réelle": the diameter and its unit, the template's
 // options and paper, the layout (equal wedges or rings, with the ring and
-// portion widths and the stagger), the servings planner, a live preview
+// portion widths and the stagger), the servings planner, the shares of
+// different sizes of a wedge plan, a live preview
 // with the servings of the plan on show, and the print, preview and export
 // commands. The part count and start angle come from the main window
 // (SetPie); the settings go back to it for the project file (Settings).
@@ -65,6 +67,8 @@ private:
     void ReadRingWidths(QLineEdit *field);
     void ReadCustomPortion(QLineEdit *field);
     void ApplyPlanner();
+    // A share list typed or proposed: kept, or refused with the reason.
+    void ReadShareList(const QString &list);
     void Refresh();
     void PrintPreview();
     void Print();
@@ -93,6 +97,7 @@ private:
     QLineEdit *FCustomLength = nullptr;
     QLineEdit *FCustomWidth = nullptr;
     QLabel *FProposal = nullptr;
+    TSharesBox *FShares = nullptr;
     QLabel *FServings = nullptr;
     std::vector<QLabel *> FUnitLabels;
     QLabel *FMessage = nullptr;

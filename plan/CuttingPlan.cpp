@@ -2,6 +2,7 @@
 
 #include "plan/SettingsSchema.h"
 
+#include <QStringList>
 #include <algorithm>
 #include <cmath>
 #include <numbers>
@@ -120,6 +121,11 @@ void TCuttingPlan::BuildRings()
     const double r = Radius();
     if (FSettings.Layout == TPlanLayout::Wedges) {
         FCentreCircle = FSettings.CentreCircle;
+        FShares = WedgeShares(FSettings);
+        if (!FShares.empty()) {
+            FParts = int(FShares.size());
+            FShareBounds = ShareBounds(FShares);
+        }
         FRings = {TPlanRing{r, 0, FParts, double(FStartAngle)}};
         return;
     }
@@ -142,6 +148,8 @@ void TCuttingPlan::BuildRings()
 double TCuttingPlan::CutAngle(int ring, int k) const
 {
     const TPlanRing &g = FRings[size_t(ring)];
+    if (!FShareBounds.empty())
+        return g.FirstCut + 360.0 * FShareBounds[size_t(k)];
     return g.FirstCut + 360.0 * k / g.Pieces;
 }
 
@@ -182,11 +190,21 @@ double TCuttingPlan::NumberRoom(int ring) const
 {
     const TPlanRing &g = FRings[size_t(ring)];
     const double r = NumberRadius(ring);
-    return g.Pieces == 1 ? 2 * r : 2 * r * std::sin(Pi / g.Pieces);
+    if (g.Pieces == 1)
+        return 2 * r;
+    if (FShareBounds.empty())
+        return 2 * r * std::sin(Pi / g.Pieces);
+    double narrowest = 1;
+    for (size_t k = 1; k < FShareBounds.size(); ++k)
+        narrowest = std::min(narrowest, FShareBounds[k] - FShareBounds[k - 1]);
+    return 2 * r * std::sin(Pi * narrowest);
 }
 
 QPointF TCuttingPlan::NumberPosition(int portion) const
 {
+    if (!FShareBounds.empty())
+        return Polar(NumberRadius(0), Core().FirstCut + 180.0 * (FShareBounds[size_t(portion - 1)] +
+                                                                 FShareBounds[size_t(portion)]));
     int first = 1;
     for (size_t j = 0; j < FRings.size(); ++j) {
         const TPlanRing &g = FRings[j];
@@ -203,7 +221,7 @@ QPointF TCuttingPlan::NumberPosition(int portion) const
 // piece sets the height of all.
 double TCuttingPlan::NumberHeight() const
 {
-    const double digits = QString::number(FParts).size();
+    const double digits = TextLength();
     double height = Radius();
     for (size_t j = 0; j < FRings.size(); ++j) {
         const TPlanRing &g = FRings[j];
@@ -211,6 +229,24 @@ double TCuttingPlan::NumberHeight() const
         height = std::min({height, NumberRoom(int(j)) / (1 + 0.6 * digits), across});
     }
     return height < MinNumberHeight ? 0 : height;
+}
+
+QString TCuttingPlan::PieceText(int portion) const
+{
+    QStringList text;
+    if (FSettings.Numbers)
+        text << QString::number(portion);
+    if (!FShares.empty() && !FShares[size_t(portion - 1)].Label.isEmpty())
+        text << FShares[size_t(portion - 1)].Label;
+    return text.join(u' ');
+}
+
+int TCuttingPlan::TextLength() const
+{
+    int longest = int(QString::number(FParts).size());
+    for (int i = 1; i <= int(FShares.size()); ++i)
+        longest = std::max(longest, int(PieceText(i).size()));
+    return longest;
 }
 
 bool TCuttingPlan::NumbersWithheld() const
@@ -233,6 +269,13 @@ TAreaNote TCuttingPlan::AreaNote() const
     else if (note.Spread > MaxAreaDeviation)
         note.Kind = TAreaNote::TKind::Spread;
     return note;
+}
+
+std::vector<TShare> WedgeShares(const TPlanSettings &settings)
+{
+    if (settings.Layout != TPlanLayout::Wedges)
+        return {};
+    return ReadShares(settings.Shares).Shares;
 }
 
 TVectorDrawing TCuttingPlan::Drawing() const
@@ -258,12 +301,14 @@ TVectorDrawing TCuttingPlan::Drawing() const
         for (int k = 0; k < g.Pieces; ++k)
             d.Lines.push_back({CutStart(int(j), k), CutEnd(int(j), k), CutWidth, TDrawingLayer::Cuts, group});
     }
-    const double height = FSettings.Numbers ? NumberHeight() : 0;
+    const bool labels =
+        std::any_of(FShares.begin(), FShares.end(), [](const TShare &s) { return !s.Label.isEmpty(); });
+    const double height = FSettings.Numbers || labels ? NumberHeight() : 0;
     if (height > 0) {
         d.Texts.reserve(size_t(FParts));
         for (int i = 1; i <= FParts; ++i)
-            d.Texts.push_back(
-                {NumberPosition(i), height, QString::number(i), true, 0, TDrawingLayer::Numbers});
+            if (const QString text = PieceText(i); !text.isEmpty())
+                d.Texts.push_back({NumberPosition(i), height, text, true, 0, TDrawingLayer::Numbers});
     }
     if (FSettings.CentreMark)
         d.AddCross(QPointF(), CentreMarkSize, MarkWidth, TDrawingLayer::Marks);

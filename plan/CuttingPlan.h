@@ -1,6 +1,7 @@
 #pragma once
 
 #include "plan/PlanSettings.h"
+#include "plan/Shares.h"
 #include "render/VectorDrawing.h"
 
 #include <QPointF>
@@ -53,7 +54,9 @@ struct TPlanRing {
 // turns. The plan is a list of rings from the outside in, the core last; a
 // wedge plan is a core alone. In each ring, cut k (0 <= k < Pieces) lies at
 // FirstCut + 360 k / Pieces degrees and piece i (1-based) lies between cuts
-// i - 1 and i (cut Pieces being cut 0). Pieces are numbered ring by ring
+// i - 1 and i (cut Pieces being cut 0). A wedge plan with shares
+// (WedgeShares) has a piece per share and its cut k at FirstCut + 360 x the
+// part of the cake the shares before k take (ShareBounds). Pieces are numbered ring by ring
 // from the outside, the core last.
 class TCuttingPlan {
 public:
@@ -69,6 +72,10 @@ public:
     int StartAngle() const { return FStartAngle; }
     double Diameter() const { return FSettings.Diameter; }
     double Radius() const { return FSettings.Diameter / 2; }
+
+    // The shares the wedges follow, in order from the first cut; empty for
+    // equal wedges.
+    const std::vector<TShare> &Shares() const { return FShares; }
 
     // The rings from the outside, the core last.
     const std::vector<TPlanRing> &Rings() const { return FRings; }
@@ -96,6 +103,9 @@ public:
     // Where portion i's number sits and the height of its digits (mm); the
     // height is 0 when the numbers are too small to be drawn.
     QPointF NumberPosition(int portion) const;
+    // What portion i's wedge shows: its number when numbers are asked for,
+    // then its share's label, if any ("3", "3 Mar", "Mar"); may be empty.
+    QString PieceText(int portion) const;
     double NumberHeight() const;
     // Whether the numbers were asked for but are too small to be drawn
     // (digits under MinNumberHeight).
@@ -115,10 +125,19 @@ private:
     double NumberRadius(int ring) const;
     // The width across piece of ring j at its number, mm.
     double NumberRoom(int ring) const;
+    // The most characters a piece's text has.
+    int TextLength() const;
 
     TPlanSettings FSettings;
     int FParts = 0;
     int FStartAngle = 0;
     double FCentreCircle = 0;
     std::vector<TPlanRing> FRings;
+    std::vector<TShare> FShares;
+    // ShareBounds of FShares; empty for equal wedges.
+    std::vector<double> FShareBounds;
 };
+
+// The shares a plan of these settings cuts: those of its share list for a
+// wedge plan, none for another layout or an empty or refused list.
+std::vector<TShare> WedgeShares(const TPlanSettings &settings);

@@ -3,6 +3,7 @@
 #include "plan/Length.h"
 
 #include <QPageSize>
+#include <QString>
 
 // The values a person chooses, as plain data, lengths in mm. A member's
 // initial value is the setting's default; its project-file key, option,
@@ -29,6 +30,10 @@ struct TPlanSettings {
     // Ring layout: every other ring (the core counting as the last one)
     // turned by half of its piece so that cuts do not line up across rings.
     bool Stagger = false;
+    // Wedge layout: the share list as typed (plan/Shares.h), the wedges'
+    // angles following it; empty for equal wedges of the part count. Kept
+    // readable: the settings schema refuses or drops a list it cannot read.
+    QString Shares;
 
     friend bool operator==(const TPlanSettings &, const TPlanSettings &) = default;
 };

@@ -36,6 +36,7 @@ TCuttingPlan ProposedPlan(const TPlanSettings &base, const TPortionSize &portion
     v.Template.Plan = base;
     ClampSettings(v);
     TPlanSettings s = v.Template.Plan;
+    s.Shares.clear();
     if (s.Diameter <= MaxWedgeDiameter) {
         s.Layout = TPlanLayout::Wedges;
         return TCuttingPlan(s, WedgesFor(s.Diameter, portion), startAngle);
@@ -53,5 +54,12 @@ TPlanSummary SummaryOf(const TCuttingPlan &plan)
     for (const TPlanRing &ring : plan.Rings())
         summary.Rings.push_back({ring.IsCore(), ring.Outer, ring.Inner, ring.Pieces, ring.PieceAngle(),
                                  ring.RimWidth(), ring.PieceArea()});
+    const double r = plan.Radius();
+    for (int k = 0; k < int(plan.Shares().size()); ++k) {
+        const double angle = plan.CutAngle(k + 1) - plan.CutAngle(k);
+        summary.Shares.push_back({angle / 360, plan.Shares()[size_t(k)].Label, angle,
+                                  r * angle * std::numbers::pi / 180,
+                                  std::numbers::pi * r * r * angle / 360});
+    }
     return summary;
 }

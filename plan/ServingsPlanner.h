@@ -20,8 +20,9 @@ TPortionSize PresetSize(TPortionPreset preset, const TPortionSize &custom = {});
 int WedgesFor(double diameter, const TPortionSize &portion);
 
 // The plan proposed for the cake of `base` (its diameter, unit and drawing
-// options are kept): equal wedges (WedgesFor) up to MaxWedgeDiameter, rings
-// of the portion's length cut in pieces of its width beyond it.
+// options are kept, its shares dropped): equal wedges (WedgesFor) up to
+// MaxWedgeDiameter, rings of the portion's length cut in pieces of its width
+// beyond it.
 TCuttingPlan ProposedPlan(const TPlanSettings &base, const TPortionSize &portion, int startAngle = 0);
 
 // One ring of a plan, or its core, as the summary tells it; lengths in mm,
@@ -36,10 +37,23 @@ struct TRingSummary {
     double Area = 0;
 };
 
+// One share of a wedge plan with shares: its part of the cake (0 to 1), its
+// label, its wedge's angle (degrees), width at the rim (mm) and area (mm²).
+struct TShareSummary {
+    double Part = 0;
+    QString Label;
+    double Angle = 0;
+    double RimWidth = 0;
+    double Area = 0;
+};
+
 struct TPlanSummary {
     int Portions = 0;
     // From the outside in, the core last; a wedge plan has its core alone.
     std::vector<TRingSummary> Rings;
+    // A wedge plan with shares: each share from the first cut, its ring's
+    // values being then the mean share's. Empty for equal wedges.
+    std::vector<TShareSummary> Shares;
 };
 
 TPlanSummary SummaryOf(const TCuttingPlan &plan);

@@ -224,6 +224,12 @@ std::vector<TSetting> MakeSchema()
                      },
                  .Get = GET(Template.CustomPortion.Width),
                  .Set = SET(Template.CustomPortion.Width)});
+    s.push_back({.Id = Shares,
+                 .Kind = K::Shares,
+                 .Section = tpl,
+                 .Key = QStringLiteral("Shares"),
+                 .Option = QStringLiteral("shares"),
+                 .Uses = UsePicture | Template | UsePlan});
     s.push_back({.Id = PictureSize,
                  .Kind = K::Integer,
                  .Option = QStringLiteral("size"),
@@ -377,6 +383,16 @@ std::optional<TSettingRefusal> ReadSetting(const TSetting &setting, const QStrin
             return std::nullopt;
         }
         return Refusal(setting, NotUnderstood, text);
+    case TSettingKind::Shares: {
+        const TShareList read = ReadShares(text);
+        if (!read.Refusal) {
+            values.Template.Plan.Shares = text.trimmed();
+            return std::nullopt;
+        }
+        TSettingRefusal refusal = Refusal(setting, NotUnderstood, text);
+        refusal.Shares = read.Refusal;
+        return refusal;
+    }
     }
     return Refusal(setting, NotUnderstood, text);
 }
@@ -408,6 +424,11 @@ void ClampSetting(const TSetting &setting, TSettingValues &values)
             const auto side = [](double x) { return std::clamp(x, PaperSideRange.Min, PaperSideRange.Max); };
             paper = QPageSize(QSizeF(side(size.width()), side(size.height())), QPageSize::Millimeter);
         }
+        return;
+    }
+    if (setting.Kind == TSettingKind::Shares) {
+        if (ReadShares(values.Template.Plan.Shares).Refusal)
+            values.Template.Plan.Shares.clear();
         return;
     }
     if (!setting.Range)
@@ -443,6 +464,8 @@ QString SettingText(const TSetting &setting, const TSettingValues &values)
                 return w.Spellings.front();
         return setting.Words.front().Spellings.front();
     }
+    case TSettingKind::Shares:
+        return values.Template.Plan.Shares;
     case TSettingKind::Paper:
         break;
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "plan/PlanSettings.h"
+#include "plan/Shares.h"
 
 #include <QString>
 #include <QStringList>
@@ -21,6 +22,7 @@
 // Bounds other code relies on; the schema's ranges are built from them.
 inline constexpr int MinParts = 1;
 inline constexpr int MaxParts = 1000;
+static_assert(MaxShares == MaxParts, "a share list cuts as many parts as the part count allows");
 inline constexpr double MinDiameter = 10;
 inline constexpr double MaxDiameter = 2000;
 // The centre circle's radius is at most this share of the cake's radius
@@ -53,6 +55,7 @@ enum class TSettingId {
     Portion,
     CustomLength,
     CustomWidth,
+    Shares,
     PictureSize,
 };
 
@@ -63,6 +66,7 @@ enum class TSettingKind {
     Flag,    // 0 or 1 in a project file; --option and --no-option on the command line
     Word,    // one of the setting's words
     Paper,   // a standard paper's name (A4, Letter...) or its size, "210x297mm"
+    Shares,  // a share list (plan/Shares.h), empty for equal parts
 };
 
 // The outputs of the command line an option applies to, as bits.
@@ -104,7 +108,7 @@ struct TSetting {
     // Integer and Length: the range, given the values of the settings before
     // it in the schema (a ring is at most the cake's radius).
     TSettingRange (*Range)(const TSettingValues &) = nullptr;
-    // Every kind but Paper: the value as a number (a flag 0 or 1, a word its
+    // Every kind but Paper and Shares: the value as a number (a flag 0 or 1, a word its
     // Value, a length in mm).
     double (*Get)(const TSettingValues &) = nullptr;
     void (*Set)(TSettingValues &, double) = nullptr;
@@ -130,11 +134,14 @@ struct TSettingRefusal {
     // The value as it was given.
     QString Text;
     // OutOfRange: the range the value is not in.
-    TSettingRange Range;
+    TSettingRange Range = {};
+    // A share list's NotUnderstood: why ReadShares refused it.
+    std::optional<TSharesRefusal> Shares = {};
 };
 
 // Reads a value as a person wrote it into values: a whole number, a length
-// (a bare number in bareUnit), 0 or 1 for a flag, one of the words, a paper.
+// (a bare number in bareUnit), 0 or 1 for a flag, one of the words, a paper,
+// a share list (kept as typed, blanks around it trimmed).
 // A Word setting with Covers reads their values too (a portion "LxW": the
 // custom portion's length and width, the portion custom). NotUnderstood for
 // text that is none of those, and OutOfRange for a whole number beyond 32
@@ -148,7 +155,7 @@ std::optional<TSettingRefusal> CheckRange(const TSetting &setting, const TSettin
 
 // Brings one value within its range, given the values before it (a value
 // that is not a number takes its default first, a paper's sides are brought
-// within PaperSideRange).
+// within PaperSideRange, a share list ReadShares refuses is dropped).
 void ClampSetting(const TSetting &setting, TSettingValues &values);
 
 // Which values ClampSettings brings in.
@@ -163,7 +170,7 @@ void ClampSettings(TSettingValues &values, TClampScope scope = TClampScope::All)
 
 // The value as a project file writes it: a decimal integer, the shortest
 // decimal text of a length in mm, 0 or 1, the file's word, a paper's name or
-// "WxHmm".
+// "WxHmm", the share list as kept.
 QString SettingText(const TSetting &setting, const TSettingValues &values);
 
 // A paper: a standard size's name (A4, A3, A5, Letter, Legal..., any case;

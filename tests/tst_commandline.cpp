@@ -61,6 +61,16 @@ TRun RunProgram(const QStringList &args, const QString &locale = {}, const QStri
             QString::fromUtf8(p.readAllStandardError())};
 }
 
+// The program on args where %d is the folder out and %r a project file of
+// these bytes, in a folder of its own.
+TRun RunOnProject(QStringList args, const QString &out, const QByteArray &project)
+{
+    QTemporaryDir projects;
+    const QString file = projects.filePath("gateau.dat");
+    WriteFileBytes(file, project);
+    return RunProgram(args.replaceInStrings("%d", out).replaceInStrings("%r", file));
+}
+
 QString Nb(QString text)
 {
     return text.replace(u'~', u'\u00A0');
@@ -308,6 +318,15 @@ private slots:
         row("ring export of a junk portion",
             dxf + QStringList{"--layout", "anneaux", "--portion", "cinq x quatre"}, 1,
             "Valeur refusée pour --portion~: «~cinq x quatre" + notAPortion);
+        row("shares of a word", dxf + QStringList{"--shares", "2, abc"}, 1,
+            "Valeur refusée pour --shares~: «~abc~» n'est pas une part~: un poids (2), un pourcentage "
+            "(25 %), un groupe (10x1) ou des convives (6 enfants à ½ part), précédé d'un nom si l'on veut "
+            "(Marie 2).");
+        row("plan of percentages not summing to 100",
+            {"--plan", "--diameter", "24", "--shares", "50%,25%,20%"}, 1,
+            "Valeur refusée pour --shares~: Les pourcentages font 95~% au lieu de 100~%.");
+        row("shares beyond 1000", dxf + QStringList{"--shares", "1000x1, 1"}, 1,
+            "Valeur refusée pour --shares~: 1001 parts~: c'est plus que les 1000 parts d'un gâteau.");
         row("plan of a junk diameter", {"--plan", "--diameter", "grand"}, 1,
             "Valeur refusée pour --diameter~: Longueur non reconnue~: «~grand~». Exemples~: 24 cm, 240 mm, "
             "9,5 in.");
@@ -372,6 +391,14 @@ private slots:
             "L'option --paper ne s'applique pas à un export .svg." + help);
         row("a flag both ways", dxf + QStringList{"--numbers", "--no-numbers"}, 2,
             "--numbers et --no-numbers ne s'emploient pas ensemble." + help);
+        row("shares of a ring plan", dxf + QStringList{"--layout", "anneaux", "--shares", "2,1"}, 2,
+            "L'option --shares ne s'applique qu'à une découpe en parts (--layout parts)~: un anneau a des "
+            "parts égales." +
+                help);
+        row("parts and shares", {"--export", "%d/t.png", "--parts", "4", "--shares", "2,1"}, 2,
+            "--parts et --shares ne s'emploient pas ensemble." + help);
+        row("shares for the window", {"--shares", "2,1"}, 2,
+            "L'option --shares ne s'emploie qu'avec --export ou --plan." + help);
         row("two projects", {"a.dat", "b.dat"}, 2,
             "Un seul projet à la fois~: «~b.dat~» est en trop." + help);
         row("project argument with export", dxf + QStringList{"a.dat"}, 2,
@@ -506,11 +533,11 @@ private slots:
         QFETCH(bool, rings);
         QFETCH(double, ringWidth);
         QFETCH(double, portionWidth);
-        QTemporaryDir out, projects;
-        const QString project = projects.filePath("gateau.dat");
-        WriteFileBytes(project, "[CircleValues]\nPartsCount=12\n[Template]\nLayout=rings\nRingWidth=60\n"
-                                "PortionWidth=30\nPortion=generous\n");
-        const TRun run = RunProgram(args.replaceInStrings("%d", out.path()).replaceInStrings("%r", project));
+        QTemporaryDir out;
+        const TRun run =
+            RunOnProject(args, out.path(),
+                         "[CircleValues]\nPartsCount=12\n[Template]\nLayout=rings\nRingWidth=60\n"
+                         "PortionWidth=30\nPortion=generous\n");
         QVERIFY2(run.Status == 0, qPrintable(run.Err));
 
         TPlanSettings settings;
@@ -528,6 +555,63 @@ private slots:
             inner << plan.Rings()[j].Inner;
         QCOMPARE(dxf["rings"].toArray(), inner);
         QCOMPARE(dxf["cuts"].toArray().size(), plan.Parts());
+    }
+
+    // --shares cuts the template's wedges at its shares' angles, over the
+    // project's shares (%r: 50 %, 25 %, 25 % from 90°), which --parts drops;
+    // --plan states each share. ezdxf reads the cuts.
+    void shares_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<QString>("shares"); // the list the output follows; empty for equal parts
+        QTest::addColumn<int>("parts");
+        QTest::addColumn<int>("angle");
+        const QStringList dxf{"--export", "%d/s.dxf"};
+        QTest::newRow("weights") << dxf + QStringList{"--shares", "2,1,1,1"} << "2,1,1,1" << 4 << 0;
+        QTest::newRow("groups with semicolons from 30°")
+            << dxf + QStringList{"--shares", "10 × 1 ; 6 × 0,5", "--angle", "30"} << "10x1, 6x0.5" << 16
+            << 30;
+        QTest::newRow("percentages, --shares=")
+            << dxf + QStringList{"--shares=Loyer 50%,30%,20%"} << "50%,30%,20%" << 3 << 0;
+        QTest::newRow("the project's shares")
+            << dxf + QStringList{"--project", "%r"} << "50 %, 25 %, 25 %" << 3 << 90;
+        QTest::newRow("shares over the project's")
+            << dxf + QStringList{"--project", "%r", "--shares", "1, 3"} << "1, 3" << 2 << 90;
+        QTest::newRow("parts over the project's shares")
+            << dxf + QStringList{"--project", "%r", "--parts", "5"} << "" << 5 << 90;
+        QTest::newRow("plan of ten adults and six children")
+            << QStringList{"--plan", "--diameter", "30", "--shares", "adultes 10x1, enfants 6x0.5"}
+            << "adultes 10x1, enfants 6x0.5" << 16 << 0;
+        QTest::newRow("plan of the project's shares")
+            << QStringList{"--plan", "--diameter", "30", "--project", "%r"} << "50 %, 25 %, 25 %" << 3 << 90;
+    }
+    void shares()
+    {
+        QFETCH(QStringList, args);
+        QFETCH(QString, shares);
+        QFETCH(int, parts);
+        QFETCH(int, angle);
+        QTemporaryDir out;
+        const TRun run = RunOnProject(args, out.path(),
+                                      "[CircleValues]\nPartsCount=12\nRotationAngle=90\n[Template]\n"
+                                      "Shares=50 %, 25 %, 25 %\n");
+        QVERIFY2(run.Status == 0, qPrintable(run.Err));
+
+        TPlanSettings settings;
+        settings.Shares = shares;
+        if (args.contains("--plan")) {
+            settings.Diameter = 300;
+            QCOMPARE(run.Out, PlanSummaryLines(TCuttingPlan(settings, 1, angle)).join('\n') + '\n');
+            QVERIFY2(run.Out.endsWith(QString("Total : %1 parts\n").arg(parts)), qPrintable(run.Out));
+            return;
+        }
+        const TCuttingPlan plan(settings, parts, angle);
+        QCOMPARE(plan.Parts(), parts);
+        const QJsonArray cuts = ReadDxf(out.filePath("s.dxf"))["cuts"].toArray();
+        QCOMPARE(cuts.size(), parts);
+        for (int k = 0; k < parts; ++k)
+            QVERIFY2(std::fabs(std::remainder(cuts[k].toDouble() - plan.CutAngle(k), 360.0)) < 0.01,
+                     qPrintable(QString("cut %1 at %2").arg(k).arg(cuts[k].toDouble())));
     }
 
     // A project's paper that refuses the template: status 1, the reason,

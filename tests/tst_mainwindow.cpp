@@ -4,6 +4,7 @@
 #include "chart/Series.h"
 #include "controls/SpinEdit.h"
 #include "controls/StyledMenus.h"
+#include "plan/CuttingPlan.h"
 #include "platform/ActionList.h"
 
 #include <QAction>
@@ -243,6 +244,34 @@ private slots:
         window->seChartRotationAngle->setFocus();
         QCOMPARE(field->text(), QStringLiteral("1000"));
         QCOMPARE(window->Series1->Count(), 1000);
+    }
+
+    // A share list draws a slice per share in both pies and sets the part
+    // count, which is not for typing while the list holds; without a list
+    // the field is back.
+    void sharesDrawUnequalSlices()
+    {
+        TTemplateSettings settings;
+        settings.Plan.Shares = QStringLiteral("adultes 10x1, enfants 6x0.5");
+        window->Project->SetTemplateSettings(settings);
+        QCOMPARE(window->Series1->Count(), 16);
+        QCOMPARE(window->PieSeries1->Count(), 16);
+        QCOMPARE(window->Series1->PieValues().Value(0), 1.0);
+        QCOMPARE(window->PieSeries1->PieValues().Value(15), 0.5);
+        QCOMPARE(window->Project->PartsCount(), 16);
+        QCOMPARE(window->seChartPartsCount->Value(), 16);
+        QVERIFY(!window->seChartPartsCount->isEnabled());
+        // Painted, the slices end where the template's cuts are.
+        const TCuttingPlan plan(settings.Plan);
+        window->Chart1->grab();
+        for (int k = 0; k < 16; ++k)
+            QVERIFY(std::fabs(window->Series1->Angles()[size_t(k)].EndAngle * 180 / M_PI -
+                              plan.CutAngle(k + 1)) < 1e-9);
+
+        settings.Plan.Layout = TPlanLayout::Rings;
+        window->Project->SetTemplateSettings(settings);
+        QVERIFY(window->seChartPartsCount->isEnabled());
+        QCOMPARE(window->Series1->PieValues().Value(15), 100.0);
     }
 
     // Leaving a field clamps any number, also one too large for 32 bits: the

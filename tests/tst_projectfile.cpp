@@ -109,6 +109,13 @@ private slots:
                    s.Portion = TPortionPreset::Party;
                    s.Plan.Unit = TLengthUnit::Inch;
                });
+        QTest::newRow("shares") << QByteArray("[Template]\nShares= Marie 2 ; 6 × 0,5 \n")
+                                << Changed(defaults,
+                                           [](TTemplateSettings &s) { s.Plan.Shares = "Marie 2 ; 6 × 0,5"; });
+        QTest::newRow("shares junk: equal parts")
+            << QByteArray("[Template]\nShares=50 %, 25 %, 20 %\n") << defaults;
+        QTest::newRow("shares beyond 1000: equal parts")
+            << QByteArray("[Template]\nShares=1001x1\n") << defaults;
         QTest::newRow("paper by its size")
             << QByteArray("[Template]\nPaper=150 x 150 mm\n") << Changed(defaults, [](TTemplateSettings &s) {
                    s.Page.PageSize = QPageSize(QSizeF(150, 150), QPageSize::Millimeter);
@@ -209,6 +216,9 @@ private slots:
                        })
             << QByteArray("\nLayout=rings\nRingWidth=62.5\nPortionWidth=33.333333333333336\nStagger=1\n"
                           "Portion=custom\nCustomLength=123.4\nCustomWidth=56.7\n");
+        QTest::newRow("shares") << Changed(TTemplateSettings(), [](TTemplateSettings &s) {
+            s.Plan.Shares = "adultes 10x1 ; enfants 6 × 0,5";
+        }) << QByteArray("\nShares=adultes 10x1 ; enfants 6 × 0,5\n");
         for (TPortionPreset preset :
              {TPortionPreset::Wedding, TPortionPreset::Party, TPortionPreset::Generous}) {
             const char *key = preset == TPortionPreset::Wedding ? "wedding"

@@ -108,6 +108,10 @@ private slots:
         row("paper napkin", Paper, "napkin", junk);
         row("paper without height", Paper, "210x", junk);
         row("picture size", PictureSize, "400", none, [](TSettingValues &v) { v.PictureSize = 400; });
+        row("shares, kept as typed", Shares, " Marie 2 ; 6 × 0,5 ", none,
+            [](TSettingValues &v) { v.Template.Plan.Shares = "Marie 2 ; 6 × 0,5"; });
+        row("shares, none", Shares, "", none);
+        row("shares refused", Shares, "50 %, 20 %", junk);
     }
     void read()
     {
@@ -262,6 +266,7 @@ private slots:
             v.Template.Page.PageSize = QPageSize(QSizeF(123.4, 56.7), QPageSize::Millimeter);
             v.Template.Portion = TPortionPreset::Custom;
             v.Template.CustomPortion = {12.5, 499.9};
+            v.Template.Plan.Shares = "Marie 50 %; 2 x 25 %";
         });
     }
     void textRoundTrip()

@@ -11,6 +11,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -64,7 +65,7 @@ private slots:
         QStringList texts;
         for (const QPushButton *b : dialog.findChildren<QPushButton *>())
             texts << b->text();
-        QCOMPARE(texts, QStringList({"Appliquer", "Aperçu...", "Imprimer...", "Exporter PDF...",
+        QCOMPARE(texts, QStringList({"Appliquer", "Proposer", "Aperçu...", "Imprimer...", "Exporter PDF...",
                                      "Exporter SVG...", "Exporter DXF...", "Fermer"}));
         // The defaults: 24 cm, cuts only, centre mark on.
         QCOMPARE(Field(dialog), "24");
@@ -381,6 +382,53 @@ private slots:
             QCOMPARE(told, reason);
         }
         QVERIFY(!QFile::exists(pdf));
+    }
+
+    // The share list typed: the plan, the table and the servings follow it;
+    // a refused list stays in its field with the reason, the plan keeps the
+    // last list; the guests propose a list; a ring plan takes none.
+    void shares()
+    {
+        TTemplateDialog dialog;
+        dialog.SetPie(8, 0);
+        auto *table = dialog.findChild<QTableWidget *>("shareTable");
+        QCOMPARE(table->rowCount(), 0);
+        Type(dialog, "shares", "Marie 2, 1, 1, 1");
+        QCOMPARE(dialog.Settings().Plan.Shares, "Marie 2, 1, 1, 1");
+        QCOMPARE(dialog.Plan().Parts(), 4);
+        QCOMPARE(dialog.Plan().CutAngle(1), 144.0);
+        QCOMPARE(table->rowCount(), 4);
+        QCOMPARE(table->item(0, 0)->text(), "1 Mar");
+        QCOMPARE(table->item(0, 1)->text(), "40 %");
+        QCOMPARE(table->item(0, 2)->text(), "144°");
+        QCOMPARE(table->item(3, 3)->text(), "15,08 cm");
+        QCOMPARE(table->item(3, 4)->text(), "90,5 cm²");
+        QVERIFY(dialog.Servings().startsWith("Part 1 (Mar) : 40 %, 144°"));
+        QVERIFY(dialog.Message().contains("4 parts depuis 0°"));
+
+        Type(dialog, "shares", "50 %, 20 %");
+        QCOMPARE(dialog.findChild<QLineEdit *>("shares")->text(), "50 %, 20 %");
+        QVERIFY(dialog.Message().contains("Les pourcentages font 70 % au lieu de 100 %."));
+        QCOMPARE(dialog.Settings().Plan.Shares, "Marie 2, 1, 1, 1");
+
+        Type(dialog, "guests", "10 adultes, 6 enfants à ½ part");
+        dialog.findChild<QPushButton *>("proposeShares")->click();
+        QCOMPARE(dialog.findChild<QLineEdit *>("shares")->text(), "adultes 10x1, enfants 6x0.5");
+        QCOMPARE(dialog.Plan().Parts(), 16);
+        QCOMPARE(table->rowCount(), 16);
+        QVERIFY(!dialog.Message().contains("pourcentages"));
+        Type(dialog, "guests", "des adultes");
+        dialog.findChild<QPushButton *>("proposeShares")->click();
+        QVERIFY(dialog.Message().contains("« des adultes » n'est pas une part"));
+        QCOMPARE(dialog.Plan().Parts(), 16);
+
+        Choose(dialog, "layout", int(TPlanLayout::Rings));
+        QVERIFY(!dialog.findChild<QLineEdit *>("shares")->isEnabled());
+        QVERIFY(dialog.Plan().Shares().empty());
+        Choose(dialog, "layout", int(TPlanLayout::Wedges));
+        Type(dialog, "shares", "");
+        QCOMPARE(dialog.Plan().Parts(), 8);
+        QCOMPARE(table->rowCount(), 0);
     }
 
     // The dialog on a 40 cm cake in rings of wedding portions, as a person

@@ -42,6 +42,10 @@
         <source>L&apos;export remplacerait le projet «&#xa0;%1&#xa0;» qu&apos;il lit&#xa0;: choisissez un autre nom de fichier.</source>
         <translation>The export would replace the project “%1” it reads: choose another file name.</translation>
     </message>
+    <message>
+        <source>L&apos;option %1 ne s&apos;applique qu&apos;à une découpe en parts (--layout parts)&#xa0;: un anneau a des parts égales.</source>
+        <translation>The option %1 only applies to a wedge layout (--layout wedges): a ring has equal slices.</translation>
+    </message>
 </context>
 <context>
     <name>CliOutput</name>
@@ -265,6 +269,14 @@ Words may be written in English or in French, with or without accents.
 Exit status: 0 success, 1 file not written or value refused,
 2 usage error.
 </translation>
+    </message>
+    <message>
+        <source>PARTS</source>
+        <translation>SHARES</translation>
+    </message>
+    <message>
+        <source>Parts inégales d&apos;une découpe en parts&#xa0;: des poids (2,1,1,1), des pourcentages de somme 100 (50%,25%,25%) ou des groupes (10x1,6x0.5), séparés par des virgules, ou des points-virgules avec la virgule décimale (10x1;6x0,5)&#xa0;; un nom devant une part en donne les premières lettres sur le gabarit (Marie 2,1,1). Le nombre de parts est celui de la liste&#xa0;; sans liste, des parts égales.</source>
+        <translation>Slices of different sizes in a wedge layout: weights (2,1,1,1), percentages summing to 100 (50%,25%,25%) or groups (10x1,6x0.5), separated by commas, or by semicolons with a decimal comma (10x1;6x0,5); a name before a share puts its first letters on the template (Marie 2,1,1). The number of slices is the list&apos;s; without a list, equal slices.</translation>
     </message>
 </context>
 <context>
@@ -600,6 +612,49 @@ Exit status: 0 success, 1 file not written or value refused,
     </message>
 </context>
 <context>
+    <name>ShareTexts</name>
+    <message>
+        <source>«&#xa0;%1&#xa0;» n&apos;est pas une part&#xa0;: un poids (2), un pourcentage (25 %), un groupe (10x1) ou des convives (6 enfants à ½ part), précédé d&apos;un nom si l&apos;on veut (Marie 2).</source>
+        <translation>“%1” is not a share: a weight (2), a percentage (25 %), a group (10x1) or guests (6 children at ½ portion), with a name before it if you like (Marie 2).</translation>
+    </message>
+    <message>
+        <source>«&#xa0;%1&#xa0;»&#xa0;: une part compte au moins un et pèse plus que zéro.</source>
+        <translation>“%1”: a share counts at least one and weighs more than zero.</translation>
+    </message>
+    <message>
+        <source>%1 parts&#xa0;: c&apos;est plus que les %2 parts d&apos;un gâteau.</source>
+        <translation>%1 slices: that is more than the %2 slices of a cake.</translation>
+    </message>
+    <message>
+        <source>Les pourcentages font %1 au lieu de 100&#xa0;%.</source>
+        <translation>The percentages add up to %1 instead of 100 %.</translation>
+    </message>
+    <message>
+        <source>«&#xa0;%1&#xa0;»&#xa0;: les parts sont toutes en pourcentages ou aucune.</source>
+        <translation>“%1”: the shares are all percentages or none.</translation>
+    </message>
+    <message>
+        <source>%1 chacune, %2, %3 au bord, %4</source>
+        <translation>%1 each, %2, %3 at the rim, %4</translation>
+    </message>
+    <message>
+        <source>%1, %2, %3 au bord, %4</source>
+        <translation>%1, %2, %3 at the rim, %4</translation>
+    </message>
+    <message>
+        <source>Parts %1 à %2%3 : %4</source>
+        <translation>Slices %1 to %2%3: %4</translation>
+    </message>
+    <message>
+        <source>Part %1%2 : %3</source>
+        <translation>Slice %1%2: %3</translation>
+    </message>
+    <message>
+        <source>Aucun convive&#xa0;: écrivez par exemple «&#xa0;10 adultes, 6 enfants à ½ part&#xa0;».</source>
+        <translation>No guests: write for example “10 adults, 6 children at ½ portion”.</translation>
+    </message>
+</context>
+<context>
     <name>Strings</name>
     <message>
         <source>Valeurs modifiées. Sauvegarder ?</source>
@@ -632,6 +687,53 @@ Exit status: 0 success, 1 file not written or value refused,
     <message>
         <source>Impossible de lire le fichier « %1 » : %2.</source>
         <translation>Cannot read the file “%1”: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>TSharesBox</name>
+    <message>
+        <source>Parts inégales</source>
+        <translation>Slices of different sizes</translation>
+    </message>
+    <message>
+        <source>2, 1, 1, 1 ou 50 %, 25 %, 25 % ou 10x1, 6x0.5</source>
+        <translation>2, 1, 1, 1 or 50 %, 25 %, 25 % or 10x1, 6x0.5</translation>
+    </message>
+    <message>
+        <source>10 adultes, 6 enfants à ½ part</source>
+        <translation>10 adults, 6 children at ½ portion</translation>
+    </message>
+    <message>
+        <source>Proposer</source>
+        <translation>Propose</translation>
+    </message>
+    <message>
+        <source>Part</source>
+        <translation>Slice</translation>
+    </message>
+    <message>
+        <source>Du gâteau</source>
+        <translation>Of the cake</translation>
+    </message>
+    <message>
+        <source>Angle</source>
+        <translation>Angle</translation>
+    </message>
+    <message>
+        <source>Au bord</source>
+        <translation>At the rim</translation>
+    </message>
+    <message>
+        <source>Surface</source>
+        <translation>Area</translation>
+    </message>
+    <message>
+        <source>Par&amp;ts&#xa0;:</source>
+        <translation>S&amp;hares:</translation>
+    </message>
+    <message>
+        <source>Con&amp;vives&#xa0;:</source>
+        <translation>G&amp;uests:</translation>
     </message>
 </context>
 <context>
@@ -921,6 +1023,10 @@ Exit status: 0 success, 1 file not written or value refused,
     <message>
         <source>Fichier « %1 » introuvable.</source>
         <translation>File “%1” not found.</translation>
+    </message>
+    <message>
+        <source>Le nombre de parts suit la liste des parts inégales du gabarit (Fichier, Imprimer le gabarit...).</source>
+        <translation>The number of slices follows the template&apos;s list of slices of different sizes (File, Print template...).</translation>
     </message>
 </context>
 <context>
