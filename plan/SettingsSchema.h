@@ -1,6 +1,7 @@
 #pragma once
 
 #include "plan/PlanSettings.h"
+#include "plan/PrinterCorrection.h"
 
 #include <QString>
 #include <QStringList>
@@ -46,6 +47,7 @@ enum class TSettingId {
     CentreCircle,
     Paper,
     Strip,
+    CutFile,
     Layout,
     RingWidth,
     PortionWidth,
@@ -54,6 +56,8 @@ enum class TSettingId {
     CustomLength,
     CustomWidth,
     PictureSize,
+    Correction,
+    CorrectionVertical,
 };
 
 // How a value is spelled.
@@ -63,14 +67,17 @@ enum class TSettingKind {
     Flag,    // 0 or 1 in a project file; --option and --no-option on the command line
     Word,    // one of the setting's words
     Paper,   // a standard paper's name (A4, Letter...) or its size, "210x297mm"
+    Rulers,  // one length for both rulers, or "HxV"; a bare number in mm
 };
 
 // The outputs of the command line an option applies to, as bits.
 enum TSettingUse : unsigned {
-    UsePicture = 1,  // the drawing area: BMP, PNG, WMF, EMF
-    UseTemplate = 2, // the true-size template: PDF, SVG, DXF
-    UsePages = 4,    // the template's pages: PDF only
-    UsePlan = 8,     // the servings planner's plan
+    UsePicture = 1,      // the drawing area: BMP, PNG, WMF, EMF
+    UseTemplate = 2,     // the true-size template: PDF, SVG, DXF
+    UsePages = 4,        // the template's pages: PDF only
+    UsePlan = 8,         // the servings planner's plan
+    UseDrawing = 16,     // the template as a drawing alone: SVG, DXF
+    UseCalibration = 32, // the calibration page: PDF
 };
 
 // A closed interval, in the setting's unit (mm for lengths).
