@@ -1,5 +1,6 @@
 #include "app/CliExport.h"
 
+#include "app/CalibrationTexts.h"
 #include "app/CliOutput.h"
 #include "app/CliProject.h"
 #include "app/PageTexts.h"
@@ -64,6 +65,13 @@ void CheckLayoutOptions(const TCommandLine &line, const TPlanSettings &plan)
                     "CliExport", "L'option %1 ne s'applique qu'à une découpe en anneaux (--layout anneaux).")
                     .arg(Dashed(s, g.Text)));
     }
+}
+
+// The correction --correction asks for (none without it); its rulers are
+// within their range.
+TPrinterCorrection CorrectionOf(const TSettingValues &values)
+{
+    return MeasuredCorrection(values.MeasuredHorizontal, values.MeasuredVertical).Correction;
 }
 
 // The drawing area as the main window sets it up, side x side pixels.
@@ -166,11 +174,11 @@ void WriteExport(const QString &fileName, TExportFormat format, const TExportVal
     if (IsTemplateFormat(format)) {
         const TCuttingPlan plan(v.Template.Plan, v.Parts, v.StartAngle);
         if (format == TExportFormat::Pdf)
-            ExportPlanPdf(ComposedPages(plan, v.Template.Page), PdfTitle(), fileName);
+            ExportPlanPdf(ComposedPages(plan, v.Template.Page), PdfTitle(), fileName, CorrectionOf(v));
         else if (format == TExportFormat::Svg)
-            ExportPlanSvg(plan, fileName);
+            ExportPlanSvg(plan, v.Template.File, fileName);
         else
-            ExportPlanDxf(plan, fileName);
+            ExportPlanDxf(plan, v.Template.File, fileName);
         return;
     }
     TChart chart;
@@ -195,6 +203,17 @@ int RunExport(const TCommandLine &line)
                                              "lit\u00a0: choisissez un autre nom de fichier.")
                                 .arg(line.ProjectFile));
         WriteExport(line.ExportFile, line.Format, values);
+    });
+}
+
+int RunCalibrationPage(const TCommandLine &line)
+{
+    return RunCommand([&] {
+        const TSettingValues v = ExportValues(line).Settings;
+        const TPrinterCorrection correction = CorrectionOf(v);
+        const TCalibrationPage page =
+            ComposedCalibrationPage(v.Template.Page.PageSize, QString(), correction);
+        ExportPlanPdf(page.Composition, CalibrationTitle(), line.ExportFile, correction);
     });
 }
 

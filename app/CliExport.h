@@ -39,6 +39,12 @@ void WriteExport(const QString &fileName, TExportFormat format, const TExportVal
 // Returns the exit status.
 int RunExport(const TCommandLine &line);
 
+// The whole --calibration-page command: the calibration page on --paper
+// (A4 by default) as a PDF, under --correction's correction, written whole
+// or not at all; on failure the message on standard error. Returns the exit
+// status.
+int RunCalibrationPage(const TCommandLine &line);
+
 // The whole --plan command: the plan the template dialog's servings planner
 // proposes for the diameter and the portion (ProposedPlan), or the wedges
 // of the share list (--shares, else the project's) when there is one, printed as

@@ -14,6 +14,7 @@ constexpr const char *VersionOption = "version";
 constexpr const char *ExportOption = "export";
 constexpr const char *PlanOption = "plan";
 constexpr const char *ProjectOption = "project";
+constexpr const char *CalibrationOption = "calibration-page";
 
 QString NegatedOption(const TSetting &setting)
 {
@@ -47,6 +48,10 @@ QString NotApplicable(const QString &option, unsigned uses, const TCommandLine &
     case TCommand::Plan:
         return QCoreApplication::translate("CommandLine", "L'option %1 ne s'applique pas à --plan.")
             .arg(option);
+    case TCommand::CalibrationPage:
+        return QCoreApplication::translate("CommandLine",
+                                           "L'option %1 ne s'applique pas à --calibration-page.")
+            .arg(option);
     default:
         break;
     }
@@ -65,6 +70,8 @@ unsigned CommandUses(const TCommandLine &line)
         return UsesOf(line.Format);
     case TCommand::Plan:
         return UsePlan;
+    case TCommand::CalibrationPage:
+        return UseCalibration;
     default:
         return 0;
     }
@@ -102,6 +109,7 @@ void AddOptions(QCommandLineParser &parser)
     add({QLatin1String(ExportOption)}, true);
     add({QLatin1String(PlanOption)}, false);
     add({QLatin1String(ProjectOption)}, true);
+    add({QLatin1String(CalibrationOption)}, false);
     for (const TSetting &s : SettingsSchema()) {
         if (s.Option.isEmpty())
             continue;
@@ -183,6 +191,16 @@ TParsedCommandLine ParseCommandLine(const QStringList &arguments)
                                             "Format inconnu pour %1\u00A0; les extensions possibles sont %2.")
                     .arg(Quoted(line.ExportFile), ExportExtensions()));
         line.Format = *format;
+        if (parser.isSet(QLatin1String(CalibrationOption))) {
+            if (line.Format != TExportFormat::Pdf)
+                return UsageError(QCoreApplication::translate(
+                                      "CommandLine", "--calibration-page s'exporte en PDF, pas en %1.")
+                                      .arg(ExtensionOf(line.Format)));
+            line.Command = TCommand::CalibrationPage;
+        }
+    } else if (parser.isSet(QLatin1String(CalibrationOption))) {
+        return UsageError(
+            QCoreApplication::translate("CommandLine", "--calibration-page demande --export FICHIER.pdf."));
     } else if (planning) {
         line.Command = TCommand::Plan;
     }
@@ -219,6 +237,8 @@ TParsedCommandLine ParseCommandLine(const QStringList &arguments)
             QCoreApplication::translate("CommandLine",
                                         "%1 est en trop\u00A0: le projet d'un %2 se donne par --project.")
                 .arg(Quoted(positional[0]), exporting ? QStringLiteral("export") : QStringLiteral("plan")));
+    if (line.Command == TCommand::CalibrationPage && parser.isSet(QLatin1String(ProjectOption)))
+        return UsageError(NotApplicable(Dashed(QLatin1String(ProjectOption)), UsePlan, line));
     line.ProjectFile = parser.value(QLatin1String(ProjectOption));
     if (planning && !line.Given(TSettingId::Diameter))
         return UsageError(
@@ -231,7 +251,7 @@ bool ChooseOffscreenPlatform(int argc, const char *const *argv)
     bool noWindow = false;
     for (int i = 1; i < argc && std::strcmp(argv[i], "--") != 0; ++i) {
         const QByteArray argument(argv[i]);
-        for (const char *name : {HelpOption, VersionOption, ExportOption, PlanOption}) {
+        for (const char *name : {HelpOption, VersionOption, ExportOption, PlanOption, CalibrationOption}) {
             const QByteArray longName = QByteArray("--") + name;
             noWindow = noWindow || argument == longName || argument.startsWith(longName + '=');
         }

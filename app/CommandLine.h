@@ -10,11 +10,12 @@
 
 // What the program is asked to do by its arguments.
 enum class TCommand {
-    OpenWindow, // the main window, on ProjectFile when one is given
-    Help,       // the help text on standard output
-    Version,    // "tranchel <file version>" on standard output
-    Export,     // one file written to ExportFile, no window
-    Plan,       // the servings planner's plan on standard output, no window
+    OpenWindow,      // the main window, on ProjectFile when one is given
+    Help,            // the help text on standard output
+    Version,         // "tranchel <file version>" on standard output
+    Export,          // one file written to ExportFile, no window
+    Plan,            // the servings planner's plan on standard output, no window
+    CalibrationPage, // the printer calibration page written as the PDF ExportFile, no window
 };
 
 // A setting's option as typed: its value, or "1" and "0" for a flag's
@@ -31,7 +32,7 @@ struct TCommandLine {
     TCommand Command = TCommand::OpenWindow;
     QString ProjectFile; // the PROJET argument or --project's value; empty when none
     QString ExportFile;
-    TExportFormat Format = TExportFormat::Bmp; // Export only
+    TExportFormat Format = TExportFormat::Bmp; // Export and CalibrationPage
     // The settings' options given, in the schema's order.
     std::vector<TGivenSetting> Settings;
 

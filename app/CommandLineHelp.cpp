@@ -48,6 +48,10 @@ const TSettingHelp SettingHelps[] = {
          "%2 (210x297mm)\u00a0; celui du projet par défaut, sinon A4.")},
     {TSettingId::Strip, nullptr,
      QT_TRANSLATE_NOOP("CommandLine", "Ajoute au PDF la bande de circonférence, ou non (--no-strip).")},
+    {TSettingId::CutFile, nullptr,
+     QT_TRANSLATE_NOOP("CommandLine",
+                       "Fichier de découpe SVG ou DXF : le contour et les coupes seuls, sans croix du "
+                       "centre ni numéros, ou non (--no-cut-file).")},
     {TSettingId::Layout, QT_TRANSLATE_NOOP("CommandLine", "DÉCOUPE"),
      QT_TRANSLATE_NOOP(
          "CommandLine",
@@ -78,6 +82,12 @@ const TSettingHelp SettingHelps[] = {
          "points-virgules avec la virgule décimale (10x1;6x0,5) ; un nom devant une part en "
          "donne les premières lettres sur le gabarit (Marie 2,1,1). Le nombre de parts est celui de "
          "la liste ; sans liste, des parts égales.")},
+    {TSettingId::Correction, QT_TRANSLATE_NOOP("CommandLine", "HxV"),
+     QT_TRANSLATE_NOOP(
+         "CommandLine",
+         "Corrige le PDF pour une imprimante qui a imprimé les deux règles de 100 mm de la page "
+         "de calibration à H et V mm (une seule longueur pour les deux), chacune de %1 à %2 "
+         "(une correction de 110 % à 90 %) : 97.0x98.5.")},
     {TSettingId::PictureSize, QT_TRANSLATE_NOOP("CommandLine", "PIXELS"),
      QT_TRANSLATE_NOOP("CommandLine",
                        "Côté de l'image de la zone de dessin, en pixels, de %1 à %2 (%3 par défaut).")},
@@ -91,6 +101,8 @@ QString Translated(const char *text)
 // A bound of a range as the help writes it: "1000", "1 cm", "2 m", "0".
 QString Bound(const TSetting &setting, double value)
 {
+    if (setting.Kind == TSettingKind::Rulers)
+        return FormatLength(value, TLengthUnit::Millimetre);
     if (setting.Kind != TSettingKind::Length && setting.Kind != TSettingKind::Paper)
         return QString::number(value);
     if (value == 0)
@@ -156,6 +168,11 @@ std::vector<TOptionHelp> CommandLineOptions()
              "CommandLine", "Affiche le plan de découpe que propose le planificateur de portions pour "
                             "--diameter et --portion, un anneau par ligne, et quitte, sans fenêtre ni "
                             "écran."))},
+        {QStringLiteral("--calibration-page"),
+         Translated(QT_TRANSLATE_NOOP(
+             "CommandLine", "Avec --export FICHIER.pdf : écrit la page de calibration de l'imprimante "
+                            "(règles de 100 mm, de 4 pouces, contour d'une carte bancaire) sur --paper, "
+                            "corrigée par --correction."))},
         {names(QStringLiteral("project"), QT_TRANSLATE_NOOP("CommandLine", "PROJET")),
          Translated(QT_TRANSLATE_NOOP(
              "CommandLine", "Projet dont l'export ou le plan reprend les valeurs\u00a0; les options "

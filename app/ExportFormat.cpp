@@ -54,5 +54,5 @@ unsigned UsesOf(TExportFormat format)
 {
     if (!IsTemplateFormat(format))
         return UsePicture;
-    return format == TExportFormat::Pdf ? UseTemplate | UsePages : UseTemplate;
+    return format == TExportFormat::Pdf ? UseTemplate | UsePages : UseTemplate | UseDrawing;
 }

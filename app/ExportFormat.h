@@ -14,6 +14,6 @@ QString ExtensionOf(TExportFormat format);
 // PDF, SVG and DXF: the true-size template rather than the drawing area.
 bool IsTemplateFormat(TExportFormat format);
 // The settings' uses (TSettingUse bits) that the format serves: the drawing
-// area's for a picture, the template's for SVG and DXF, and its pages' too
-// for PDF.
+// area's for a picture, the template's for SVG, DXF and PDF, its drawing's
+// for SVG and DXF, its pages' for PDF.
 unsigned UsesOf(TExportFormat format);

@@ -139,6 +139,8 @@ void TfmMain::CreateActions()
     ActChartExportAsMetafile = add(tr("Exporter Metafile"), 19, &TfmMain::ActChartExportAsMetafileExecute);
     ActFilePrintTemplate = add(tr("Imprimer le gabarit..."), 4, &TfmMain::ActFilePrintTemplateExecute);
     ActFilePrintTemplate->setShortcut(QKeySequence::Print);
+    ActFileCalibratePrinter =
+        add(tr("Calibrer l'imprimante..."), 4, &TfmMain::ActFileCalibratePrinterExecute);
     ActAppExit = add(tr("Quitter"), 13, &TfmMain::ActAppExitExecute);
     ActEditCopyAsBitmap = add(tr("Copier Bitmap"), -1, &TfmMain::ActEditCopyAsBitmapExecute);
     ActEditCopyAsMetafile = add(tr("Copier Metafile"), -1, &TfmMain::ActEditCopyAsMetafileExecute);
@@ -257,7 +259,8 @@ void TfmMain::CreateMenu()
     mnuFiles = bar->addMenu(tr("Fichier"));
     mnuFiles->addActions({actFileOpen, ActFileSave, ActFileSaveAs});
     mnuFiles->addSeparator();
-    mnuFiles->addActions({ActChartExportAsBitmap, ActChartExportAsMetafile, ActFilePrintTemplate});
+    mnuFiles->addActions(
+        {ActChartExportAsBitmap, ActChartExportAsMetafile, ActFilePrintTemplate, ActFileCalibratePrinter});
     mnuFiles->addSeparator();
     mnuFiles->addAction(ActAppExit);
     Edition1 = bar->addMenu(tr("Edition"));

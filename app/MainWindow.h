@@ -59,6 +59,7 @@ public:
     QAction *ActChartExportAsBitmap = nullptr;
     QAction *ActChartExportAsMetafile = nullptr;
     QAction *ActFilePrintTemplate = nullptr;
+    QAction *ActFileCalibratePrinter = nullptr;
     QAction *ActAppExit = nullptr;
     QAction *ActEditCopyAsBitmap = nullptr;
     QAction *ActEditCopyAsMetafile = nullptr;
@@ -87,6 +88,8 @@ public:
     void ActChartExportAsMetafileExecute();
     // "Imprimer le gabarit...": the true-size template of the project's pie.
     void ActFilePrintTemplateExecute();
+    // "Calibrer l'imprimante...": the calibration dialog on the preferences file.
+    void ActFileCalibratePrinterExecute();
     void ActAppExitExecute();
     void ActEditCopyAsBitmapExecute();
     void ActEditCopyAsMetafileExecute();

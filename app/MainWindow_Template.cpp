@@ -1,6 +1,7 @@
 // The main window's true-size template command.
 #include "app/MainWindow.h"
 
+#include "app/CalibrationDialog.h"
 #include "app/Project.h"
 #include "app/TemplateDialog.h"
 #include "controls/SpinEdit.h"
@@ -17,6 +18,7 @@ void TfmMain::ActFilePrintTemplateExecute()
     dialog.SetPie(Project->PartsCount(), Project->StartAngle());
     dialog.SetSettings(Project->TemplateSettings());
     dialog.SetProjectFileName(Project->FileName());
+    dialog.SetPrefsFileName(PrefsFileName);
     connect(&dialog, &TTemplateDialog::partsCountApplied, this, [this, &dialog](int parts) {
         Guarded([&] {
             seChartPartsCount->SetValue(parts);
@@ -25,4 +27,10 @@ void TfmMain::ActFilePrintTemplateExecute()
     });
     dialog.exec();
     Project->SetTemplateSettings(dialog.Settings());
+}
+
+void TfmMain::ActFileCalibratePrinterExecute()
+{
+    TCalibrationDialog dialog(PrefsFileName, this);
+    dialog.exec();
 }

@@ -43,6 +43,7 @@ TSettingValues ReadProjectSettings(const TIniBytes &ini)
         case TSettingKind::Word:
         case TSettingKind::Paper:
         case TSettingKind::Shares:
+        case TSettingKind::Rulers:
             // What cannot be read keeps the default.
             (void)ReadSetting(s, ini.ReadString(s.Section, s.Key, QString()), TLengthUnit::Millimetre,
                               values);

@@ -9,6 +9,8 @@ namespace {
 
 QString Bound(const TSetting &setting, double value, TLengthUnit unit)
 {
+    if (setting.Kind == TSettingKind::Rulers)
+        return FormatLength(value, TLengthUnit::Millimetre);
     return setting.Kind == TSettingKind::Length || setting.Kind == TSettingKind::Paper
                ? FormatLength(value, unit)
                : QString::number(value);
@@ -32,6 +34,12 @@ QString NotUnderstood(const TSetting &setting, const TSettingRefusal &refusal)
     case TSettingKind::Shares:
         return SharesRefusalText(
             refusal.Shares.value_or(TSharesRefusal{TSharesRefusal::TReason::NotUnderstood, text}));
+    case TSettingKind::Rulers:
+        return QCoreApplication::translate("SettingTexts",
+                                           "« %1 » n'est pas une mesure des règles : une "
+                                           "longueur pour les deux ou horizontale x verticale "
+                                           "(97.5x98.2, en mm).")
+            .arg(text);
     case TSettingKind::Word:
         break;
     }
@@ -52,6 +60,13 @@ QString RefusalText(const TSettingRefusal &refusal, TLengthUnit unit)
     const TSetting &setting = Setting(refusal.Setting);
     if (refusal.Reason == TSettingRefusal::TReason::NotUnderstood)
         return NotUnderstood(setting, refusal);
+    if (setting.Kind == TSettingKind::Rulers)
+        return QCoreApplication::translate("SettingTexts",
+                                           "« %1 » : chaque règle mesurée de %2 à %3 donne une "
+                                           "correction de 110 % à 90 % ; au-delà, l'impression "
+                                           "est ajustée à la page : imprimez à 100 %.")
+            .arg(refusal.Text, Bound(setting, refusal.Range.Min, unit),
+                 Bound(setting, refusal.Range.Max, unit));
     if (setting.Kind == TSettingKind::Paper)
         return QCoreApplication::translate("SettingTexts",
                                            "«\u00a0%1\u00a0»\u00a0: chaque côté du papier mesure de %2 à %3.")

@@ -1,10 +1,13 @@
 #include "app/TemplateDialog.h"
 
+#include "app/CalibrationDialog.h"
+#include "app/CalibrationTexts.h"
 #include "app/ExportNames.h"
 #include "app/PageTexts.h"
 #include "app/PlanTexts.h"
 #include "app/SettingTexts.h"
 #include "app/SharesBox.h"
+#include "app/PrinterCorrections.h"
 #include "app/TemplatePreview.h"
 #include "plan/PlanExport.h"
 #include "plan/PlanPrint.h"
@@ -24,6 +27,7 @@
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <array>
@@ -40,13 +44,6 @@ constexpr std::array Papers{
     TPaperChoice{QT_TRANSLATE_NOOP("TTemplateDialog", "A5"), QPageSize::A5},
     TPaperChoice{QT_TRANSLATE_NOOP("TTemplateDialog", "Lettre US"), QPageSize::Letter}};
 
-// Prints the plan on the printer's paper, or refuses it with the reason
-// before anything is painted.
-void PrintOn(QPrinter &printer, const TCuttingPlan &plan, const TPageOptions &options)
-{
-    PrintComposition(ComposedPages(plan, PageOptionsOf(printer, options)), printer);
-}
-
 } // namespace
 
 TTemplateDialog::TTemplateDialog(QWidget *parent) : QDialog(parent)
@@ -55,6 +52,27 @@ TTemplateDialog::TTemplateDialog(QWidget *parent) : QDialog(parent)
     BuildControls();
     ShowSettings();
     Refresh();
+    ShowCorrection();
+}
+
+void TTemplateDialog::SetPrefsFileName(const QString &fileName)
+{
+    FPrefsFileName = fileName;
+    ShowCorrection();
+}
+
+QString TTemplateDialog::CorrectionNote() const
+{
+    return FCorrection->text();
+}
+
+// The default printer's correction, which a print keeps unless the print
+// dialog picks another printer.
+void TTemplateDialog::ShowCorrection()
+{
+    const QString printer = QPrinterInfo::defaultPrinterName();
+    FCorrection->setText(printer.isEmpty() ? tr("Aucune imprimante")
+                                           : CorrectionText(LoadPrinterCorrection(FPrefsFileName, printer)));
 }
 
 void TTemplateDialog::BuildControls()
@@ -81,6 +99,8 @@ void TTemplateDialog::BuildControls()
     for (const TPaperChoice &p : Papers)
         FPaper->addItem(tr(p.Name), QVariant::fromValue(QPageSize(p.Id)));
     FStrip = new QCheckBox(tr("Bande de circonférence"), this);
+    FCutFile = new QCheckBox(tr("Fichier de découpe (SVG, DXF : contour et coupes seuls)"), this);
+    FCutFile->setObjectName(QStringLiteral("cutFile"));
 
     auto *form = new QFormLayout;
     auto *diameterLabel = new QLabel(tr("&Diamètre\u00a0:"), this);
@@ -91,6 +111,7 @@ void TTemplateDialog::BuildControls()
     form->addRow(tr("&Rayon du cercle central\u00a0:"), FCentreCircle);
     form->addRow(tr("&Papier\u00a0:"), FPaper);
     form->addRow(QString(), FStrip);
+    form->addRow(QString(), FCutFile);
     FMessage = new QLabel(this);
     FMessage->setObjectName(QStringLiteral("message"));
     FMessage->setWordWrap(true);
@@ -98,6 +119,19 @@ void TTemplateDialog::BuildControls()
     FServings = new QLabel(this);
     FServings->setObjectName(QStringLiteral("servings"));
     FServings->setWordWrap(true);
+
+    FCorrection = new QLabel(this);
+    FCorrection->setObjectName(QStringLiteral("correction"));
+    auto *check = new QPushButton(tr("Vérifier la calibration..."), this);
+    check->setObjectName(QStringLiteral("checkCalibration"));
+    check->setAutoDefault(false);
+    check->setEnabled(!QPrinterInfo::defaultPrinterName().isEmpty());
+    connect(check, &QPushButton::clicked, this, [this] {
+        Guarded([this] { PrintCalibrationPage(QPrinterInfo::defaultPrinterName(), FPrefsFileName); });
+    });
+    auto *correction = new QHBoxLayout;
+    correction->addWidget(FCorrection, 1);
+    correction->addWidget(check);
 
     auto *left = new QVBoxLayout;
     AddLayoutRows(form);
@@ -107,6 +141,7 @@ void TTemplateDialog::BuildControls()
     left->addWidget(FShares);
     left->addWidget(FServings);
     left->addWidget(FMessage);
+    left->addLayout(correction);
     left->addStretch(1);
     FPreview = new TTemplatePreview(this);
     FPreview->setObjectName(QStringLiteral("preview"));
@@ -132,10 +167,12 @@ void TTemplateDialog::BuildControls()
              [](const TTemplateDialog &d, const QString &f) {
                  ExportPlanPdf(ComposedPages(d.Plan(), d.FSettings.Page), PdfTitle(), f);
              });
-    exporter(tr("Exporter SVG..."), tr("Dessin SVG (*.svg)|*.svg"), QStringLiteral("svg"),
-             [](const TTemplateDialog &d, const QString &f) { ExportPlanSvg(d.Plan(), f); });
-    exporter(tr("Exporter DXF..."), tr("Dessin DXF (*.dxf)|*.dxf"), QStringLiteral("dxf"),
-             [](const TTemplateDialog &d, const QString &f) { ExportPlanDxf(d.Plan(), f); });
+    exporter(
+        tr("Exporter SVG..."), tr("Dessin SVG (*.svg)|*.svg"), QStringLiteral("svg"),
+        [](const TTemplateDialog &d, const QString &f) { ExportPlanSvg(d.Plan(), d.FSettings.File, f); });
+    exporter(
+        tr("Exporter DXF..."), tr("Dessin DXF (*.dxf)|*.dxf"), QStringLiteral("dxf"),
+        [](const TTemplateDialog &d, const QString &f) { ExportPlanDxf(d.Plan(), d.FSettings.File, f); });
     QPushButton *close = buttons->addButton(tr("Fermer"), QDialogButtonBox::RejectRole);
     close->setAutoDefault(false);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
@@ -153,7 +190,7 @@ void TTemplateDialog::BuildControls()
             Refresh();
         });
     });
-    for (QCheckBox *box : {FNumbers, FCentreMark, FStrip})
+    for (QCheckBox *box : {FNumbers, FCentreMark, FStrip, FCutFile})
         connect(box, &QCheckBox::toggled, this, [this] { Guarded([this] { ReadOptions(); }); });
     connect(FCentreCircle, &QDoubleSpinBox::valueChanged, this,
             [this] { Guarded([this] { ReadOptions(); }); });
@@ -320,7 +357,7 @@ void TTemplateDialog::ShowSettings()
 {
     const TPlanSettings &p = FSettings.Plan;
     const QSignalBlocker b1(FUnit), b2(FNumbers), b3(FCentreMark), b4(FCentreCircle), b5(FPaper), b6(FStrip),
-        b7(FLayout), b8(FStagger), b9(FPreset);
+        b7(FLayout), b8(FStagger), b9(FPreset), b10(FCutFile);
     FDiameter->setText(FormatLengthValue(p.Diameter, p.Unit));
     FUnit->setCurrentIndex(FUnit->findData(int(p.Unit)));
     FNumbers->setChecked(p.Numbers);
@@ -335,6 +372,7 @@ void TTemplateDialog::ShowSettings()
         FPaper->addItem(FSettings.Page.PageSize.name(), paper);
     FPaper->setCurrentIndex(FPaper->findData(paper));
     FStrip->setChecked(FSettings.Page.CircumferenceStrip);
+    FCutFile->setChecked(FSettings.File.CutFile);
     const bool rings = p.Layout == TPlanLayout::Rings;
     FLayout->setCurrentIndex(FLayout->findData(int(p.Layout)));
     FRingWidth->setText(FormatLengthValue(p.RingWidth, p.Unit));
@@ -459,6 +497,7 @@ void TTemplateDialog::ReadOptions()
     ClampSettings();
     FSettings.Page.PageSize = FPaper->currentData().value<QPageSize>();
     FSettings.Page.CircumferenceStrip = FStrip->isChecked();
+    FSettings.File.CutFile = FCutFile->isChecked();
     Refresh();
 }
 
@@ -509,7 +548,7 @@ void TTemplateDialog::PrintPreview()
     PreparePrinter(printer);
     QPrintPreviewDialog preview(&printer, this);
     connect(&preview, &QPrintPreviewDialog::paintRequested, this,
-            [this](QPrinter *p) { Guarded([&] { PrintOn(*p, Plan(), FSettings.Page); }); });
+            [this](QPrinter *p) { Guarded([&] { PrintOn(*p); }); });
     preview.exec();
 }
 
@@ -519,7 +558,17 @@ void TTemplateDialog::Print()
     PreparePrinter(printer);
     QPrintDialog dialog(&printer, this);
     if (dialog.exec() == QDialog::Accepted)
-        PrintOn(printer, Plan(), FSettings.Page);
+        PrintOn(printer);
+}
+
+// Prints the plan on the printer's paper under the printer's correction, or
+// refuses it with the reason before anything is painted.
+void TTemplateDialog::PrintOn(QPrinter &printer) const
+{
+    const TPrinterCorrection correction = printer.outputFormat() == QPrinter::NativeFormat
+                                              ? LoadPrinterCorrection(FPrefsFileName, printer.printerName())
+                                              : TPrinterCorrection();
+    PrintComposition(ComposedPages(Plan(), PageOptionsOf(printer, FSettings.Page)), printer, correction);
 }
 
 void TTemplateDialog::Export(const QString &filter, const QString &ext,

@@ -37,6 +37,11 @@ public:
     void SetSettings(const TTemplateSettings &settings);
     // The project file the exports name their files after; empty for none.
     void SetProjectFileName(const QString &fileName) { FProjectFileName = fileName; }
+    // The preferences file that keeps the printers' corrections
+    // (PrinterCorrections.h), applied to every print.
+    void SetPrefsFileName(const QString &fileName);
+    // "Correction de l'imprimante : 97,0 % × 98,5 %" of the default printer.
+    QString CorrectionNote() const;
     TTemplateSettings Settings() const { return FSettings; }
     TCuttingPlan Plan() const;
     // What the dialog says under its fields: a refused or clamped entry,
@@ -75,12 +80,15 @@ private:
     void Export(const QString &filter, const QString &ext,
                 void (*write)(const TTemplateDialog &, const QString &));
     void PreparePrinter(QPrinter &printer) const;
+    void PrintOn(QPrinter &printer) const;
+    void ShowCorrection();
 
     TTemplateSettings FSettings;
     int FParts = TSettingValues().Parts;
     int FStartAngle = 0;
     QString FEntryNote;
     QString FProjectFileName;
+    QString FPrefsFileName;
 
     QLineEdit *FDiameter = nullptr;
     QComboBox *FUnit = nullptr;
@@ -89,6 +97,7 @@ private:
     QDoubleSpinBox *FCentreCircle = nullptr;
     QComboBox *FPaper = nullptr;
     QCheckBox *FStrip = nullptr;
+    QCheckBox *FCutFile = nullptr;
     QComboBox *FLayout = nullptr;
     QLineEdit *FRingWidth = nullptr;
     QLineEdit *FPortionWidth = nullptr;
@@ -101,5 +110,6 @@ private:
     QLabel *FServings = nullptr;
     std::vector<QLabel *> FUnitLabels;
     QLabel *FMessage = nullptr;
+    QLabel *FCorrection = nullptr;
     TTemplatePreview *FPreview = nullptr;
 };

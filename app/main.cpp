@@ -65,6 +65,8 @@ int main(int argc, char *argv[])
         return RunExport(line);
     case TCommand::Plan:
         return RunPlan(line);
+    case TCommand::CalibrationPage:
+        return RunCalibrationPage(line);
     case TCommand::OpenWindow:
         break;
     }

@@ -44,13 +44,13 @@ void BM_PlanPdf(benchmark::State &state)
 void BM_PlanSvg(benchmark::State &state)
 {
     RunExport(state, "plan.svg",
-              [](const TCuttingPlan &plan, const QString &path) { ExportPlanSvg(plan, path); });
+              [](const TCuttingPlan &plan, const QString &path) { ExportPlanSvg(plan, {}, path); });
 }
 
 void BM_PlanDxf(benchmark::State &state)
 {
     RunExport(state, "plan.dxf",
-              [](const TCuttingPlan &plan, const QString &path) { ExportPlanDxf(plan, path); });
+              [](const TCuttingPlan &plan, const QString &path) { ExportPlanDxf(plan, {}, path); });
 }
 
 BENCHMARK(BM_PlanPdf)->Arg(QPageSize::A4)->Arg(QPageSize::A3)->Unit(benchmark::kMillisecond);

@@ -1,6 +1,7 @@
 #include "formats/DxfWriter.h"
 
 #include "formats/CompactNumber.h"
+#include "formats/LayerColours.h"
 #include "platform/FileWriter.h"
 
 #include <array>
@@ -80,7 +81,7 @@ void WriteTables(TDxfOut &out)
         out.Pair(0, "LAYER");
         out.Pair(2, LayerName(layer).toLatin1());
         out.Int(70, 0);
-        out.Int(62, 7);
+        out.Int(62, ColourOf(RoleOf(layer)).Aci);
         out.Pair(6, "CONTINUOUS");
     }
     out.Pair(0, "ENDTAB");
@@ -114,13 +115,31 @@ void WriteEntities(TDxfOut &out, const TVectorDrawing &d)
         out.Line(l.From, l.To, l.Layer);
     for (const TDrawingRect &r : d.Rects) {
         const QRectF &q = r.Rect;
-        out.Line(q.topLeft(), q.topRight(), r.Layer);
-        out.Line(q.topRight(), q.bottomRight(), r.Layer);
-        out.Line(q.bottomRight(), q.bottomLeft(), r.Layer);
-        out.Line(q.bottomLeft(), q.topLeft(), r.Layer);
+        const double c = r.CornerRadius;
+        out.Line(q.topLeft() + QPointF(c, 0), q.topRight() - QPointF(c, 0), r.Layer);
+        out.Line(q.topRight() + QPointF(0, c), q.bottomRight() - QPointF(0, c), r.Layer);
+        out.Line(q.bottomRight() - QPointF(c, 0), q.bottomLeft() + QPointF(c, 0), r.Layer);
+        out.Line(q.bottomLeft() - QPointF(0, c), q.topLeft() + QPointF(0, c), r.Layer);
+        if (c <= 0)
+            continue;
+        // The corners' quarter circles, counterclockwise with y up: the
+        // drawing's top-right corner is the first quadrant.
+        const std::array<std::pair<QPointF, double>, 4> corners{std::pair{q.topRight() + QPointF(-c, c), 0.0},
+                                                                {q.topLeft() + QPointF(c, c), 90.0},
+                                                                {q.bottomLeft() + QPointF(c, -c), 180.0},
+                                                                {q.bottomRight() + QPointF(-c, -c), 270.0}};
+        for (const auto &[centre, start] : corners) {
+            out.Entity("ARC", r.Layer);
+            out.Point(10, centre);
+            out.Pair(40, c);
+            out.Pair(50, start);
+            out.Pair(51, start + 90);
+        }
     }
     for (const TDrawingText &t : d.Texts) {
         out.Entity("TEXT", t.Layer);
+        if (RoleOf(t.Layer) != TLayerRole::Text)
+            out.Int(62, ColourOf(TLayerRole::Text).Aci);
         out.Point(10, t.At);
         out.Pair(40, t.Height);
         out.Pair(1, t.Text.toLatin1());

@@ -1,6 +1,7 @@
 #include "formats/SvgWriter.h"
 
 #include "formats/CompactNumber.h"
+#include "formats/LayerColours.h"
 #include "platform/FileWriter.h"
 
 #include <array>
@@ -52,13 +53,22 @@ QByteArray Line(const TDrawingLine &l, const QByteArray &extra)
            "\" y2=\"" + N(l.To.y()) + '"' + extra + "/>\n";
 }
 
+QByteArray Stroke(TDrawingLayer layer)
+{
+    return ColourOf(RoleOf(layer)).Rgb;
+}
+
 // The primitives of group `group` (1-based), each with its layer as its
-// class and its own stroke width.
+// class, its own stroke width, and its layer's colour where it is not the
+// cut lines' colour of the group.
 void WriteGroup(QByteArray &out, const TVectorDrawing &d, int group)
 {
-    out += "<g id=\"" + Escaped(d.Groups[size_t(group - 1)]) + "\" fill=\"none\" stroke=\"#000\">\n";
-    const auto extra = [](TDrawingLayer layer, double width) {
-        return " class=\"" + LayerName(layer).toLatin1() + "\" stroke-width=\"" + N(width) + '"';
+    const QByteArray cut = ColourOf(TLayerRole::Cut).Rgb;
+    out += "<g id=\"" + Escaped(d.Groups[size_t(group - 1)]) + "\" fill=\"none\" stroke=\"" + cut + "\">\n";
+    const auto extra = [&cut](TDrawingLayer layer, double width) {
+        const QByteArray colour = Stroke(layer);
+        return " class=\"" + LayerName(layer).toLatin1() + "\" stroke-width=\"" + N(width) + '"' +
+               (colour == cut ? QByteArray() : " stroke=\"" + colour + '"');
     };
     for (const TDrawingCircle &c : d.Circles)
         if (c.Group == group)
@@ -74,8 +84,9 @@ void WriteLayer(QByteArray &out, const TVectorDrawing &d, TDrawingLayer layer)
 {
     const double width =
         FirstWidth(d.Circles, layer, FirstWidth(d.Lines, layer, FirstWidth(d.Rects, layer, 0.0)));
-    out += "<g id=\"" + LayerName(layer).toLatin1() + "\" fill=\"none\" stroke=\"#000\" stroke-width=\"" +
-           N(width) + "\">\n";
+    const QByteArray colour = Stroke(layer);
+    out += "<g id=\"" + LayerName(layer).toLatin1() + "\" fill=\"none\" stroke=\"" + colour +
+           "\" stroke-width=\"" + N(width) + "\">\n";
     for (const TDrawingCircle &c : d.Circles)
         if (c.Layer == layer && c.Group == 0)
             out += Circle(c, Width(c.LineWidth, width));
@@ -86,14 +97,15 @@ void WriteLayer(QByteArray &out, const TVectorDrawing &d, TDrawingLayer layer)
         if (r.Layer == layer)
             out += "<rect x=\"" + N(r.Rect.x()) + "\" y=\"" + N(r.Rect.y()) + "\" width=\"" +
                    N(r.Rect.width()) + "\" height=\"" + N(r.Rect.height()) + '"' +
-                   (r.Filled ? QByteArray(" fill=\"#000\" stroke=\"none\"") : Width(r.LineWidth, width)) +
+                   (r.CornerRadius > 0 ? " rx=\"" + N(r.CornerRadius) + '"' : QByteArray()) +
+                   (r.Filled ? " fill=\"" + colour + "\" stroke=\"none\"" : Width(r.LineWidth, width)) +
                    "/>\n";
     for (const TDrawingText &t : d.Texts)
         if (t.Layer == layer)
             out += "<text x=\"" + N(t.At.x()) + "\" y=\"" + N(t.At.y() + t.Height / 2) + "\" font-size=\"" +
                    N(t.Height / CapHeightPerEm) + "\" font-family=\"DejaVu Sans, sans-serif\"" +
-                   (t.Centred ? " text-anchor=\"middle\"" : "") + " fill=\"#000\" stroke=\"none\">" +
-                   Escaped(t.Text) + "</text>\n";
+                   (t.Centred ? " text-anchor=\"middle\"" : "") + " fill=\"" +
+                   ColourOf(TLayerRole::Text).Rgb + "\" stroke=\"none\">" + Escaped(t.Text) + "</text>\n";
     out += "</g>\n";
 }
 

@@ -12,7 +12,9 @@
 // named groups (a ring plan's "ring-1", "ring-2"..., "core") follow the
 // outline's group, each a <g> with that id holding its circles and lines,
 // every one with its layer's name as its class; the layer groups then hold
-// what no named group does. Coordinates to the micrometre.
+// what no named group does. Colours as LayerColours.h gives them: strokes
+// in the colour of their layer's role (cut lines red, marks blue), texts
+// filled green. Coordinates to the micrometre.
 QByteArray SvgDocument(const TVectorDrawing &drawing);
 
 // Writes SvgDocument whole or not at all; throws Exception with the French

@@ -11,6 +11,9 @@ namespace {
 // at the top, the calibration ruler at the bottom.
 constexpr double HeaderHeight = 12;
 constexpr double LabelHeight = 3;
+// The middle of the first line under the label, and the step between lines.
+constexpr double NoteTop = LabelHeight * 2 + 1.5;
+constexpr double NoteStep = 3;
 constexpr double RulerHeight = 13;
 constexpr double InchRulerExtra = 9;
 // The ruler's width with its "10 cm" label after the bar.
@@ -204,11 +207,20 @@ std::shared_ptr<TVectorDrawing> StripDrawing(const TCuttingPlan &plan, double pi
     const int n = plan.Rings().front().Pieces;
     strip->Bounds = QRectF(0, 0, length, StripHeight);
     strip->Rects.push_back({strip->Bounds, CutWidth, false, TDrawingLayer::Outline});
-    const double spacing = length / n;
+    // Where cut k meets the strip, as a share of the rim from cut 0.
+    const auto along = [&](int k) {
+        if (plan.Shares().empty() || k == n)
+            return double(k) / n;
+        return (plan.CutAngle(k) - plan.CutAngle(0)) / 360;
+    };
+    double spacing = length / n;
+    if (!plan.Shares().empty())
+        for (int k = 0; k < n; ++k)
+            spacing = std::min(spacing, length * (along(k + 1) - along(k)));
     const double digits = QString::number(n).size();
     const double height = std::min(4.0, spacing / (0.3 + 0.6 * digits));
     for (int k = 0; k <= n; ++k) {
-        const double x = length * k / n;
+        const double x = plan.Shares().empty() ? length * k / n : length * along(k);
         strip->Lines.push_back({QPointF(x, 0), QPointF(x, StripHeight * 0.6), CutWidth, TDrawingLayer::Cuts});
         if (height >= MinNumberHeight && k < n)
             strip->Texts.push_back({QPointF(x + 0.8, StripHeight * 0.8), height, QString::number(k + 1),
@@ -220,25 +232,56 @@ std::shared_ptr<TVectorDrawing> StripDrawing(const TCuttingPlan &plan, double pi
     return strip;
 }
 
-// The template with alignment crosses in the overlaps shared by two
-// printed tiles.
-std::shared_ptr<TVectorDrawing> TiledTemplate(const TVectorDrawing &drawing, const TLayoutTry &t)
+// The page number (from 1) of every printed tile, row by row; 0 for a
+// tile left out.
+std::vector<int> TilePageNumbers(const TLayoutTry &t)
+{
+    std::vector<int> numbers(t.Printed.size());
+    int page = 0;
+    for (size_t i = 0; i < numbers.size(); ++i)
+        numbers[i] = t.Printed[i] ? ++page : 0;
+    return numbers;
+}
+
+// The template with the overlaps shared by two printed tiles in light
+// grey, and in each two alignment crosses labelled with the two pages: the
+// label under the cross in a band between columns (as wide as the band),
+// right of it in a band between rows.
+std::shared_ptr<TVectorDrawing> TiledTemplate(const TVectorDrawing &drawing, const TLayoutTry &t,
+                                              const QString &neighboursFormat)
 {
     auto tiled = std::make_shared<TVectorDrawing>(drawing);
     const QSizeF tile = t.Template.size();
-    const auto cross = [&](double x, double y) {
-        tiled->AddCross(QPointF(x, y) - t.Centre, CrossSize, ThinWidth, TDrawingLayer::Marks);
+    const std::vector<int> pages = TilePageNumbers(t);
+    const auto page = [&](int r, int c) { return QString::number(pages[size_t(r * t.Columns + c)]); };
+    const auto band = [&](QRectF grid) {
+        tiled->Rects.push_back({grid.translated(-t.Centre), 0, true, TDrawingLayer::Marks, OverlapGrey});
+    };
+    const auto cross = [&](double x, double y, const QString &label, bool below) {
+        const QPointF at = QPointF(x, y) - t.Centre;
+        tiled->AddCross(at, CrossSize, ThinWidth, TDrawingLayer::Marks);
+        const QPointF textAt = at + (below ? QPointF(0, CrossSize / 2 + 2) : QPointF(CrossSize / 2 + 1, 0));
+        tiled->Texts.push_back(
+            {textAt, 2.2, label, below, below ? TileOverlap - 1 : 0, TDrawingLayer::Marks});
     };
     for (int c = 1; c < t.Columns; ++c)
         for (int r = 0; r < t.Rows; ++r)
-            if (t.IsPrinted(r, c - 1) && t.IsPrinted(r, c))
+            if (t.IsPrinted(r, c - 1) && t.IsPrinted(r, c)) {
+                band(QRectF(c * t.StepX(), r * t.StepY(), TileOverlap, tile.height()));
+                const QString label = neighboursFormat.arg(page(r, c - 1), page(r, c));
                 for (double share : {0.25, 0.75})
-                    cross(c * t.StepX() + TileOverlap / 2, r * t.StepY() + share * tile.height());
+                    cross(c * t.StepX() + TileOverlap / 2, r * t.StepY() + share * tile.height(), label,
+                          true);
+            }
     for (int r = 1; r < t.Rows; ++r)
         for (int c = 0; c < t.Columns; ++c)
-            if (t.IsPrinted(r - 1, c) && t.IsPrinted(r, c))
+            if (t.IsPrinted(r - 1, c) && t.IsPrinted(r, c)) {
+                band(QRectF(c * t.StepX(), r * t.StepY(), tile.width(), TileOverlap));
+                const QString label = neighboursFormat.arg(page(r - 1, c), page(r, c));
                 for (double share : {0.25, 0.75})
-                    cross(c * t.StepX() + share * tile.width(), r * t.StepY() + TileOverlap / 2);
+                    cross(c * t.StepX() + share * tile.width(), r * t.StepY() + TileOverlap / 2, label,
+                          false);
+            }
     return tiled;
 }
 
@@ -293,7 +336,7 @@ TComposition ComposePages(const TCuttingPlan &plan, const TPageOptions &options,
         const QPointF centre = t.Template.center() - drawing.Bounds.center();
         page.Placed.push_back({std::make_shared<TVectorDrawing>(drawing), t.Template, centre});
     } else {
-        const auto tiled = TiledTemplate(drawing, t);
+        const auto tiled = TiledTemplate(drawing, t, texts.NeighboursFormat);
         const auto map = TileMap(t);
         const double cell = MapCell(t);
         const QPointF mapOrigin = MapOrigin(t);
@@ -304,6 +347,8 @@ TComposition ComposePages(const TCuttingPlan &plan, const TPageOptions &options,
                 const QString tile =
                     texts.TileFormat.arg(QString::number(r + 1), QString::number(c + 1), texts.Title);
                 TPageDrawing &page = newPage(PageLabel(texts, result.Pages.size() + 1, pages, tile));
+                page.Items.Texts.push_back({t.Area.topLeft() + QPointF(0, NoteTop), 2.2, texts.Joining, false,
+                                            t.Area.width() - LabelGap, TDrawingLayer::Pages});
                 page.Items.Rects.push_back(
                     {QRectF(mapOrigin + QPointF(c * cell, r * cell), QSizeF(cell, cell)), ThinWidth, true,
                      TDrawingLayer::Pages});
@@ -313,10 +358,12 @@ TComposition ComposePages(const TCuttingPlan &plan, const TPageOptions &options,
                 page.Placed.push_back({map, map->Bounds, QPointF()});
             }
     }
+    // The notes follow the joining guide on a tile page.
+    const qsizetype firstNote = t.Rows * t.Columns > 1 ? 1 : 0;
     for (qsizetype i = 0; i < texts.Notes.size(); ++i)
         result.Pages.front().Items.Texts.push_back(
-            {t.Area.topLeft() + QPointF(0, LabelHeight * 2 + 1.5 + 3 * i), 2.2, texts.Notes[i], false,
-             t.Area.width() - LabelGap, TDrawingLayer::Pages});
+            {t.Area.topLeft() + QPointF(0, NoteTop + NoteStep * double(firstNote + i)), 2.2, texts.Notes[i],
+             false, t.Area.width() - LabelGap, TDrawingLayer::Pages});
 
     if (t.StripPieces > 0) {
         const double pieceLength = t.Area.width();

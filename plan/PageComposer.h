@@ -46,6 +46,11 @@ struct TPageTexts {
     QString Strip;
     // "Morceau %1/%2": a piece of the strip and the count of pieces.
     QString PieceFormat;
+    // On every tile page, under its label: how tiles are joined.
+    QString Joining;
+    // "%1↔%2": beside a cross in an overlap band, the two pages sharing it
+    // (from 1).
+    QString NeighboursFormat;
 };
 
 enum class TPageRefusalKind {
@@ -69,6 +74,9 @@ struct TPageRefusal {
     QSizeF Needed;
 };
 
+// The grey level of the overlap bands of tiles (PlanPainter: 0 black, 1 white).
+inline constexpr double OverlapGrey = 0.85;
+
 // The template's pages, all in mm from the top-left corner of the paper as
 // the layout turns it.
 struct TComposition {
@@ -85,7 +93,10 @@ struct TComposition {
     // The pages: first the template's, row by row from the top left, then
     // the circumference strip's. On a template page, Placed[0] shows the
     // template (its centre at Placed[0].Offset) and, on a tile, Placed[1]
-    // the tile map shared by all tiles. Empty when refused.
+    // the tile map shared by all tiles. The tiles' template marks each band
+    // it shares with a printed neighbour in light grey (OverlapGrey), with
+    // two crosses in the band labelled with the two pages (NeighboursFormat).
+    // Empty when refused.
     std::vector<TPageDrawing> Pages;
     int TemplatePages = 1;
     // The 10 cm calibration bar as it lies on every page: its stroke's

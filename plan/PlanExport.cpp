@@ -1,6 +1,7 @@
 #include "plan/PlanExport.h"
 
 #include "formats/DxfWriter.h"
+#include "formats/PdfPrintScaling.h"
 #include "formats/SvgWriter.h"
 #include "platform/FileWriter.h"
 #include "render/PlanPainter.h"
@@ -10,7 +11,8 @@
 #include <QPainter>
 #include <QPdfWriter>
 
-void PaintComposition(QPagedPaintDevice &device, const TComposition &composition)
+void PaintComposition(QPagedPaintDevice &device, const TComposition &composition,
+                      const TPrinterCorrection &correction)
 {
     // The painter's origin is the top-left corner of the device's paint
     // rectangle, in whole device pixels as the paint engines place it (its
@@ -22,6 +24,10 @@ void PaintComposition(QPagedPaintDevice &device, const TComposition &composition
     QTransform paperToDevice;
     paperToDevice.translate(-origin.x(), -origin.y());
     paperToDevice.scale(scale, scale);
+    const QPointF centre = composition.Layout.fullRect(QPageLayout::Millimeter).center();
+    paperToDevice.translate(centre.x(), centre.y());
+    paperToDevice.scale(correction.Horizontal, correction.Vertical);
+    paperToDevice.translate(-centre.x(), -centre.y());
     QPainter painter(&device);
     for (size_t i = 0; i < composition.Pages.size(); ++i) {
         if (i > 0)
@@ -30,7 +36,8 @@ void PaintComposition(QPagedPaintDevice &device, const TComposition &composition
     }
 }
 
-QByteArray PlanPdf(const TComposition &composition, const QString &title)
+QByteArray PlanPdf(const TComposition &composition, const QString &title,
+                   const TPrinterCorrection &correction)
 {
     QByteArray bytes;
     {
@@ -40,22 +47,28 @@ QByteArray PlanPdf(const TComposition &composition, const QString &title)
         pdf.setCreator(QStringLiteral("Tranchel"));
         pdf.setTitle(title);
         pdf.setPageLayout(composition.Layout);
-        PaintComposition(pdf, composition);
+        PaintComposition(pdf, composition, correction);
     }
-    return bytes;
+    return WithNoPrintScaling(bytes);
 }
 
-void ExportPlanPdf(const TComposition &composition, const QString &title, const QString &fileName)
+void ExportPlanPdf(const TComposition &composition, const QString &title, const QString &fileName,
+                   const TPrinterCorrection &correction)
 {
-    WriteWholeFile(fileName, PlanPdf(composition, title));
+    WriteWholeFile(fileName, PlanPdf(composition, title, correction));
 }
 
-void ExportPlanSvg(const TCuttingPlan &plan, const QString &fileName)
+TVectorDrawing ExportedDrawing(const TCuttingPlan &plan, const TDrawingOptions &options)
 {
-    WriteSvgFile(fileName, plan.Drawing());
+    return options.CutFile ? CutLinesOf(plan.Drawing()) : plan.Drawing();
 }
 
-void ExportPlanDxf(const TCuttingPlan &plan, const QString &fileName)
+void ExportPlanSvg(const TCuttingPlan &plan, const TDrawingOptions &options, const QString &fileName)
 {
-    WriteDxfFile(fileName, plan.Drawing());
+    WriteSvgFile(fileName, ExportedDrawing(plan, options));
+}
+
+void ExportPlanDxf(const TCuttingPlan &plan, const TDrawingOptions &options, const QString &fileName)
+{
+    WriteDxfFile(fileName, ExportedDrawing(plan, options));
 }

@@ -1,8 +1,34 @@
 #include "plan/PlanPrint.h"
 
+#include "formats/PdfPrintScaling.h"
 #include "plan/PlanExport.h"
+#include "platform/Exceptions.h"
+#include "platform/FileReader.h"
+#include "platform/FileWriter.h"
 
+#include <QCoreApplication>
 #include <QPrinter>
+
+namespace {
+
+// The largest PDF file the printer's output is read back from, bytes: far
+// above the largest template's pages.
+constexpr qint64 MaxPrintedPdf = qint64(1) << 30;
+
+// Qt's PDF output of the printer, once written, made to ask for printing at
+// 100 % like every PDF of ours.
+void AskNoPrintScaling(const QString &fileName)
+{
+    QByteArray bytes;
+    const TReadResult read = ReadFileBounded(fileName, MaxPrintedPdf, bytes);
+    if (!read.Ok())
+        throw Exception(
+            QCoreApplication::translate("PlanPrint", "Impossible de relire «\u00a0%1\u00a0»\u00a0: %2.")
+                .arg(fileName, read.Cause()));
+    WriteWholeFile(fileName, WithNoPrintScaling(bytes));
+}
+
+} // namespace
 
 TPageOptions PageOptionsOf(const QPrinter &printer, const TPageOptions &options)
 {
@@ -11,9 +37,12 @@ TPageOptions PageOptionsOf(const QPrinter &printer, const TPageOptions &options)
     return o;
 }
 
-void PrintComposition(const TComposition &composition, QPrinter &printer)
+void PrintComposition(const TComposition &composition, QPrinter &printer,
+                      const TPrinterCorrection &correction)
 {
     printer.setFullPage(false);
     printer.setPageLayout(composition.Layout);
-    PaintComposition(printer, composition);
+    PaintComposition(printer, composition, correction);
+    if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty())
+        AskNoPrintScaling(printer.outputFileName());
 }

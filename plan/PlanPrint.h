@@ -1,6 +1,7 @@
 #pragma once
 
 #include "plan/PageComposer.h"
+#include "plan/PrinterCorrection.h"
 
 class QPrinter;
 
@@ -12,5 +13,10 @@ TPageOptions PageOptionsOf(const QPrinter &printer, const TPageOptions &options)
 // print preview's printer included: sets the composition's whole page
 // layout (paper, orientation, margins) and its full-page mode off, then
 // paints every page at true size. The printer should be in
-// QPrinter::HighResolution mode.
-void PrintComposition(const TComposition &composition, QPrinter &printer);
+// QPrinter::HighResolution mode. A printer writing a PDF file leaves one
+// that asks to be printed at 100 % (WithNoPrintScaling); throws Exception
+// when it cannot be read back or rewritten.
+// The correction (the printer's, PrinterCorrections in app/) scales every
+// page about the paper's centre.
+void PrintComposition(const TComposition &composition, QPrinter &printer,
+                      const TPrinterCorrection &correction = {});

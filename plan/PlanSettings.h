@@ -62,12 +62,22 @@ struct TPageOptions {
     friend bool operator==(const TPageOptions &, const TPageOptions &) = default;
 };
 
+// How the template is written as a drawing (SVG, DXF).
+struct TDrawingOptions {
+    // A file for a cutting machine: the cut lines alone (outline, cuts,
+    // ring circles), without the centre cross and the numbers.
+    bool CutFile = false;
+
+    friend bool operator==(const TDrawingOptions &, const TDrawingOptions &) = default;
+};
+
 // The true-size template's settings as the template dialog edits them and
 // the project file keeps them; the part count and the start angle are the
 // main window's.
 struct TTemplateSettings {
     TPlanSettings Plan;
     TPageOptions Page;
+    TDrawingOptions File;
     // The servings planner's portion, and the sizes of its custom portion.
     TPortionPreset Portion = TPortionPreset::Wedding;
     TPortionSize CustomPortion;
@@ -85,6 +95,11 @@ struct TSettingValues {
     // The side of an exported picture of the drawing area, pixels; given on
     // the command line only.
     int PictureSize = 317;
+    // The lengths a printer made of the calibration page's two 100 mm
+    // rulers, mm, from which a PDF is corrected; given on the command line
+    // only.
+    double MeasuredHorizontal = 100;
+    double MeasuredVertical = 100;
 
     friend bool operator==(const TSettingValues &, const TSettingValues &) = default;
 };

@@ -137,7 +137,7 @@ std::vector<TSetting> MakeSchema()
                  .Section = tpl,
                  .Key = QStringLiteral("Paper"),
                  .Option = QStringLiteral("paper"),
-                 .Uses = UsePages});
+                 .Uses = UsePages | UseCalibration});
     s.push_back({.Id = Strip,
                  .Kind = K::Flag,
                  .Section = tpl,
@@ -146,6 +146,14 @@ std::vector<TSetting> MakeSchema()
                  .Uses = UsePages,
                  .Get = GET(Template.Page.CircumferenceStrip),
                  .Set = SET(Template.Page.CircumferenceStrip)});
+    s.push_back({.Id = CutFile,
+                 .Kind = K::Flag,
+                 .Section = tpl,
+                 .Key = QStringLiteral("CutFile"),
+                 .Option = QStringLiteral("cut-file"),
+                 .Uses = UseDrawing,
+                 .Get = GET(Template.File.CutFile),
+                 .Set = SET(Template.File.CutFile)});
     s.push_back({.Id = Layout,
                  .Kind = K::Word,
                  .Section = tpl,
@@ -240,6 +248,24 @@ std::vector<TSetting> MakeSchema()
                      },
                  .Get = GET(PictureSize),
                  .Set = SET(PictureSize)});
+    // The rulers a correction within [MinCorrection, MaxCorrection] makes true.
+    const auto rulers = [](const TSettingValues &) {
+        return TSettingRange{CalibrationRuler / MaxCorrection, CalibrationRuler / MinCorrection};
+    };
+    s.push_back({.Id = Correction,
+                 .Kind = K::Rulers,
+                 .Option = QStringLiteral("correction"),
+                 .Uses = UsePages | UseCalibration,
+                 .Covers = {CorrectionVertical},
+                 .Range = rulers,
+                 .Get = GET(MeasuredHorizontal),
+                 .Set = SET(MeasuredHorizontal)});
+    // Read with Correction, and refused in its words.
+    s.push_back({.Id = CorrectionVertical,
+                 .Kind = K::Rulers,
+                 .Range = rulers,
+                 .Get = GET(MeasuredVertical),
+                 .Set = SET(MeasuredVertical)});
     return s;
 }
 
@@ -392,6 +418,15 @@ std::optional<TSettingRefusal> ReadSetting(const TSetting &setting, const QStrin
         TSettingRefusal refusal = Refusal(setting, NotUnderstood, text);
         refusal.Shares = read.Refusal;
         return refusal;
+    case TSettingKind::Rulers: {
+        const std::optional<double> both = ParseLength(text, TLengthUnit::Millimetre);
+        const auto sides =
+            both ? std::optional(std::pair{*both, *both}) : TwoLengths(text, TLengthUnit::Millimetre);
+        if (!sides)
+            return Refusal(setting, NotUnderstood, text);
+        setting.Set(values, sides->first);
+        Setting(setting.Covers.front()).Set(values, sides->second);
+        return std::nullopt;
     }
     }
     return Refusal(setting, NotUnderstood, text);
@@ -454,6 +489,7 @@ QString SettingText(const TSetting &setting, const TSettingValues &values)
     case TSettingKind::Integer:
         return QString::number(int(setting.Get(values)));
     case TSettingKind::Length:
+    case TSettingKind::Rulers:
         return number(setting.Get(values));
     case TSettingKind::Flag:
         return setting.Get(values) != 0 ? QStringLiteral("1") : QStringLiteral("0");

@@ -2,6 +2,7 @@
 
 #include "plan/PlanSettings.h"
 #include "plan/Shares.h"
+#include "plan/PrinterCorrection.h"
 
 #include <QString>
 #include <QStringList>
@@ -48,6 +49,7 @@ enum class TSettingId {
     CentreCircle,
     Paper,
     Strip,
+    CutFile,
     Layout,
     RingWidth,
     PortionWidth,
@@ -57,6 +59,8 @@ enum class TSettingId {
     CustomWidth,
     Shares,
     PictureSize,
+    Correction,
+    CorrectionVertical,
 };
 
 // How a value is spelled.
@@ -67,14 +71,17 @@ enum class TSettingKind {
     Word,    // one of the setting's words
     Paper,   // a standard paper's name (A4, Letter...) or its size, "210x297mm"
     Shares,  // a share list (plan/Shares.h), empty for equal parts
+    Rulers,  // one length for both rulers, or "HxV"; a bare number in mm
 };
 
 // The outputs of the command line an option applies to, as bits.
 enum TSettingUse : unsigned {
-    UsePicture = 1,  // the drawing area: BMP, PNG, WMF, EMF
-    UseTemplate = 2, // the true-size template: PDF, SVG, DXF
-    UsePages = 4,    // the template's pages: PDF only
-    UsePlan = 8,     // the servings planner's plan
+    UsePicture = 1,      // the drawing area: BMP, PNG, WMF, EMF
+    UseTemplate = 2,     // the true-size template: PDF, SVG, DXF
+    UsePages = 4,        // the template's pages: PDF only
+    UsePlan = 8,         // the servings planner's plan
+    UseDrawing = 16,     // the template as a drawing alone: SVG, DXF
+    UseCalibration = 32, // the calibration page: PDF
 };
 
 // A closed interval, in the setting's unit (mm for lengths).

@@ -134,6 +134,12 @@ void PaintVisible(QPainter &painter, const TVectorDrawing &drawing, const QTrans
     painter.setTransform(mmToDevice, true);
     const double scale = std::sqrt(std::fabs(painter.worldTransform().determinant()));
     const TCulling culling(window, scale, minLineWidth);
+    painter.setPen(Qt::NoPen);
+    for (const TDrawingRect &r : drawing.Rects)
+        if (r.Filled && culling.Shows(r)) {
+            painter.setBrush(QColor::fromRgbF(float(r.Grey), float(r.Grey), float(r.Grey)));
+            painter.drawRoundedRect(r.Rect, r.CornerRadius, r.CornerRadius);
+        }
     painter.setBrush(Qt::NoBrush);
     for (const TDrawingCircle &c : drawing.Circles) {
         if (!culling.Shows(c))
@@ -152,14 +158,10 @@ void PaintVisible(QPainter &painter, const TVectorDrawing &drawing, const QTrans
         painter.drawLine(QLineF(l.From, l.To));
     }
     for (const TDrawingRect &r : drawing.Rects) {
-        if (!culling.Shows(r))
+        if (r.Filled || !culling.Shows(r))
             continue;
-        if (r.Filled) {
-            painter.fillRect(r.Rect, Qt::black);
-        } else {
-            painter.setPen(pen(r.LineWidth));
-            painter.drawRect(r.Rect);
-        }
+        painter.setPen(pen(r.LineWidth));
+        painter.drawRoundedRect(r.Rect, r.CornerRadius, r.CornerRadius);
     }
     for (const TDrawingText &t : drawing.Texts)
         if (culling.Shows(t))

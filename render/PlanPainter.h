@@ -11,7 +11,8 @@ class QPainter;
 // must keep the axes' directions and an equal scale on both (a scale and a
 // translation); it is applied on top of the painter's own transform. Pens
 // scale with the transform, so a 0.5 mm line is 0.5 mm on paper. Black on
-// whatever is there; antialiased. No stroke is drawn thinner than
+// whatever is there (filled rectangles in their grey, under the strokes);
+// antialiased. No stroke is drawn thinner than
 // minLineWidth mm (the screen preview's pixel, so that thin cuts stay seen).
 void PaintDrawing(QPainter &painter, const TVectorDrawing &drawing, const QTransform &mmToDevice,
                   double minLineWidth = 0);

@@ -19,6 +19,38 @@ QString LayerName(TDrawingLayer layer)
     return QStringLiteral("rings");
 }
 
+TLayerRole RoleOf(TDrawingLayer layer)
+{
+    switch (layer) {
+    case TDrawingLayer::Outline:
+    case TDrawingLayer::Cuts:
+    case TDrawingLayer::Rings:
+        return TLayerRole::Cut;
+    case TDrawingLayer::Numbers:
+        return TLayerRole::Text;
+    case TDrawingLayer::Marks:
+    case TDrawingLayer::Pages:
+        break;
+    }
+    return TLayerRole::Mark;
+}
+
+TVectorDrawing CutLinesOf(const TVectorDrawing &drawing)
+{
+    TVectorDrawing cut;
+    cut.Bounds = drawing.Bounds;
+    cut.Groups = drawing.Groups;
+    const auto keep = [](const auto &from, auto &to) {
+        for (const auto &item : from)
+            if (RoleOf(item.Layer) == TLayerRole::Cut)
+                to.push_back(item);
+    };
+    keep(drawing.Circles, cut.Circles);
+    keep(drawing.Lines, cut.Lines);
+    keep(drawing.Rects, cut.Rects);
+    return cut;
+}
+
 void TVectorDrawing::AddCross(QPointF at, double size, double lineWidth, TDrawingLayer layer)
 {
     const double h = size / 2;

@@ -19,6 +19,18 @@ enum class TDrawingLayer { Outline, Cuts, Numbers, Marks, Pages, Rings };
 // "rings".
 QString LayerName(TDrawingLayer layer);
 
+// What a layer's strokes are to a laser or a cutting plotter: lines to cut
+// through (the outline, the cuts, a ring plan's ring circles), marks to
+// draw or engrave (the centre cross, rulers, the pages' furniture), or
+// words (the portions' numbers). A text is a word whatever its layer.
+enum class TLayerRole { Cut, Mark, Text };
+TLayerRole RoleOf(TDrawingLayer layer);
+
+struct TVectorDrawing;
+// The drawing with its cut lines alone: the circles, lines and rectangles
+// of the Cut layers, no mark and no text; its bounds and groups as they were.
+TVectorDrawing CutLinesOf(const TVectorDrawing &drawing);
+
 // A circle stroked with a line of LineWidth mm centred on Radius.
 struct TDrawingCircle {
     QPointF Centre;
@@ -37,12 +49,18 @@ struct TDrawingLine {
     int Group = 0;
 };
 
-// An axis-aligned rectangle, stroked, or filled when Filled.
+// An axis-aligned rectangle, stroked, or filled when Filled: in black, or
+// in the grey of level Grey (0 black to 1 white) on paper. Painters fill
+// before they stroke, so that a filled band lies under the lines. Its
+// corners are quarter circles of CornerRadius mm (0 for square ones, at
+// most half its shorter side).
 struct TDrawingRect {
     QRectF Rect;
     double LineWidth = 0;
     bool Filled = false;
     TDrawingLayer Layer = TDrawingLayer::Pages;
+    double Grey = 0;
+    double CornerRadius = 0;
 };
 
 // One line of text. Height is the height of its capitals and digits in mm.

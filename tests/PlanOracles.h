@@ -6,6 +6,7 @@
 // mid-grey.
 
 #include <QImage>
+#include <QLineF>
 #include <QPointF>
 #include <QProcess>
 #include <QRectF>
@@ -30,6 +31,31 @@ inline std::optional<QByteArray> Output(const QString &program, const QStringLis
 
 // Page page (from 1) of a PDF drawn by pdftoppm at 254 dots per inch, 10
 // pixels per mm, kept as pngBase.png; a null image when pdftoppm fails.
+// Why the PDF is not a valid document asking to be printed at 100 %: the
+// complaint of qpdf --check, or a catalog without /ViewerPreferences
+// << /PrintScaling /None >>, or a document pdfinfo cannot read. Empty when
+// all is well.
+inline QString PdfScalingFault(const QString &pdf)
+{
+    const std::optional<QByteArray> check = Output("qpdf", {"--check", pdf});
+    if (!check)
+        return QStringLiteral("qpdf --check fails on ") + pdf;
+    const QByteArray trailer = Output("qpdf", {"--show-object=trailer", pdf}).value_or("");
+    const int root = trailer.indexOf("/Root ");
+    if (root < 0)
+        return QStringLiteral("no /Root in the trailer: ") + QString::fromLatin1(trailer);
+    const QList<QByteArray> ref = trailer.mid(root + 6).split(' ');
+    if (ref.size() < 2)
+        return QStringLiteral("no catalog reference: ") + QString::fromLatin1(trailer);
+    const QByteArray catalog =
+        Output("qpdf", {"--show-object=" + QString::fromLatin1(ref[0] + ',' + ref[1]), pdf}).value_or("");
+    if (!catalog.simplified().contains("/ViewerPreferences << /PrintScaling /None >>"))
+        return QStringLiteral("catalog without /PrintScaling /None: ") + QString::fromLatin1(catalog);
+    if (!Output("pdfinfo", {pdf}))
+        return QStringLiteral("pdfinfo cannot read ") + pdf;
+    return {};
+}
+
 inline QImage PdfPage(const QString &pdf, int page, const QString &pngBase)
 {
     const QString p = QString::number(page);
@@ -95,6 +121,39 @@ inline int BarRunPx(const QImage &page, const QRectF &bar)
 {
     const auto px = [](double mm) { return int(std::lround(mm * 10)); };
     return LongestRun(page, px(bar.left() - 5), px(bar.center().y()), 1, 0, px(bar.width() + 10));
+}
+
+// The lengths in mm of a calibration page's two 100 mm rulers (from the 0
+// mark to the 100 mm mark, h and v as the composer placed them, page mm) on
+// a page drawn at pxPerMm whose printing scaled it by an unknown factor of
+// at most a few percent about the paper's centre: the rulers are first
+// measured where an unscaled page has them, 4 mm along their end marks,
+// then again along the middle of the end marks as that scale moves them.
+// -1 where no ruler is found.
+inline std::pair<double, double> CalibrationRulers(const QImage &page, double pxPerMm, QLineF h, QLineF v,
+                                                   QPointF centre)
+{
+    const auto px = [pxPerMm](double mm) { return int(std::lround(mm * pxPerMm)); };
+    double sx = 1, sy = 1, lx = -1, ly = -1;
+    for (double along : {4.0, 6.5}) {
+        // Page mm where the scaled page shows the point p of the page.
+        const auto at = [&](QPointF p) {
+            return QPointF(centre.x() + sx * (p.x() - centre.x()), centre.y() + sy * (p.y() - centre.y()));
+        };
+        const QPointF rowFrom = at(h.p1() + QPointF(-5, along)), rowTo = at(h.p2() + QPointF(5, along));
+        const double across =
+            OuterRunSpan(page, px(rowFrom.x()), px(rowFrom.y()), 1, 0, px(rowTo.x() - rowFrom.x()));
+        const QPointF colFrom = at(v.p1() + QPointF(along, -5)), colTo = at(v.p2() + QPointF(along, 5));
+        const double down =
+            OuterRunSpan(page, px(colFrom.x()), px(colFrom.y()), 0, 1, px(colTo.y() - colFrom.y()));
+        if (across < 0 || down < 0)
+            return {-1, -1};
+        lx = across / pxPerMm;
+        ly = down / pxPerMm;
+        sx = lx / h.length();
+        sy = ly / v.length();
+    }
+    return {lx, ly};
 }
 
 } // namespace planoracle

@@ -1,6 +1,7 @@
 // The built program run as a separate process, without a display: its
 // exports judged by outside readers against the main window's own drawing,
 // its clamped and refused values, exit statuses and messages.
+#include "app/CalibrationTexts.h"
 #include "app/CliProject.h"
 #include "app/MainWindow.h"
 #include "app/PageTexts.h"
@@ -165,6 +166,44 @@ private slots:
             << "a.dxf" << QStringList{"--diameter", "240mm", "--parts", "1000", "--angle", "359"} << 1000
             << 359 << 0 << 240.0;
     }
+    // The calibration page's PDF at 254 dots per inch: its rulers measure
+    // 100 mm, or 100 / (measured / 100) mm under --correction; the page
+    // asks to be printed at 100 %.
+    void calibrationPage_data()
+    {
+        QTest::addColumn<QStringList>("options");
+        QTest::addColumn<QString>("paper");
+        QTest::addColumn<double>("horizontal"); // mm
+        QTest::addColumn<double>("vertical");
+        QTest::newRow("A4") << QStringList{} << "A4" << 100.0 << 100.0;
+        QTest::newRow("A5, 97 x 98.5 mm measured")
+            << QStringList{"--paper", "A5", "--correction", "97x98.5"} << "A5" << 100 / 0.97 << 100 / 0.985;
+        QTest::newRow("Letter, 101.2 mm measured both ways")
+            << QStringList{"--paper", "Letter", "--correction", "101.2mm"} << "Letter" << 100 / 1.012
+            << 100 / 1.012;
+    }
+    void calibrationPage()
+    {
+        QFETCH(QStringList, options);
+        QFETCH(QString, paper);
+        QFETCH(double, horizontal);
+        QFETCH(double, vertical);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("cal.pdf");
+        const TRun run = RunProgram(QStringList{"--calibration-page", "--export", path} + options);
+        QVERIFY2(run.Status == 0, qPrintable(run.Err));
+        QCOMPARE(planoracle::PdfScalingFault(path), QString());
+        const TCalibrationPage page = ComposedCalibrationPage(*ReadPaper(paper), QString(), {});
+        const QImage image = planoracle::PdfPage(path, 1, dir.filePath("page"));
+        QVERIFY(!image.isNull());
+        const auto [h, v] =
+            planoracle::CalibrationRulers(image, 10, page.HorizontalRuler, page.VerticalRuler,
+                                          page.Composition.Layout.fullRect(QPageLayout::Millimeter).center());
+        qInfo("rulers: %.2f x %.2f mm", h, v);
+        QVERIFY2(std::fabs(h - horizontal) <= 0.1, qPrintable(QString::number(h)));
+        QVERIFY2(std::fabs(v - vertical) <= 0.1, qPrintable(QString::number(v)));
+    }
+
     void exportEveryFormat()
     {
         QFETCH(QString, name);
@@ -198,6 +237,7 @@ private slots:
             const QString info = QString::fromUtf8(planoracle::Output("pdfinfo", {path}).value_or(""));
             QVERIFY2(info.contains(QString("Pages:%1\n").arg(composition.Pages.size(), 12)),
                      qPrintable(info));
+            QCOMPARE(planoracle::PdfScalingFault(path), QString());
             if (composition.Pages.size() == 1) {
                 const QString out = dir.filePath("page");
                 QVERIFY(planoracle::Output("pdftoppm", {"-r", "254", "-png", "-singlefile", path, out}));
@@ -290,6 +330,18 @@ private slots:
             refused.arg("portion", "1mmx1mm", "1~cm", "50~cm"));
         row("paper of 1 cm", {"--export", "%d/t.pdf", "--paper", "1cmx1cm"}, 1,
             "Valeur refusée pour --paper~: «~1cmx1cm~»~: chaque côté du papier mesure de 2~cm à 200~cm.");
+        const QString rulers =
+            "Valeur refusée pour --correction~: «~%1~»~: chaque règle mesurée de 90,9~mm à "
+            "111,1~mm donne une correction de 110~% à 90~%~; au-delà, l'impression est "
+            "ajustée à la page~: imprimez à 100~%.";
+        row("correction of a printer at 80 %", {"--export", "%d/t.pdf", "--correction", "80"}, 1,
+            rulers.arg("80"));
+        row("correction of a vertical ruler at 112 mm",
+            {"--calibration-page", "--export", "%d/t.pdf", "--correction", "100x112mm"}, 1,
+            rulers.arg("100x112mm"));
+        row("correction of no length", {"--export", "%d/t.pdf", "--correction", "97x"}, 1,
+            "Valeur refusée pour --correction~: «~97x~» n'est pas une mesure des règles~: une longueur pour "
+            "les deux ou horizontale x verticale (97.5x98.2, en mm).");
         row("paper napkin", {"--export", "%d/t.pdf", "--paper", "serviette"}, 1,
             "Valeur refusée pour --paper~: «~serviette~» n'est pas un papier~: A4, A3, A5, Letter, Legal... "
             "ou "
@@ -389,6 +441,17 @@ private slots:
             "L'option --diameter ne s'applique pas à un export .bmp." + help);
         row("paper of an SVG", {"--export", "%d/a.svg", "--paper", "A3"}, 2,
             "L'option --paper ne s'applique pas à un export .svg." + help);
+        row("cut file of a PDF", {"--export", "%d/a.pdf", "--cut-file"}, 2,
+            "L'option --cut-file ne s'applique pas à un export .pdf." + help);
+        row("correction of an SVG", {"--export", "%d/a.svg", "--correction", "97"}, 2,
+            "L'option --correction ne s'applique pas à un export .svg." + help);
+        row("calibration page as SVG", {"--calibration-page", "--export", "%d/a.svg"}, 2,
+            "--calibration-page s'exporte en PDF, pas en .svg." + help);
+        row("calibration page without export", {"--calibration-page"}, 2,
+            "--calibration-page demande --export FICHIER.pdf." + help);
+        row("diameter of the calibration page",
+            {"--calibration-page", "--export", "%d/a.pdf", "--diameter", "3"}, 2,
+            "L'option --diameter ne s'applique pas à --calibration-page." + help);
         row("a flag both ways", dxf + QStringList{"--numbers", "--no-numbers"}, 2,
             "--numbers et --no-numbers ne s'emploient pas ensemble." + help);
         row("shares of a ring plan", dxf + QStringList{"--layout", "anneaux", "--shares", "2,1"}, 2,

@@ -159,19 +159,22 @@ private slots:
         QTest::addColumn<QStringList>("inEnglish");
         QTest::newRow("menu bar") << "menu bar" << QStringList{"Fichier", "Edition", "Aide"}
                                   << QStringList{"File", "Edit", "Help"};
-        QTest::newRow("Fichier") << "Fichier" << QStringList{"Ouvrir",
-                                                             "Sauver",
-                                                             "Sauver sous...",
-                                                             "Exporter Bitmap",
-                                                             "Exporter Metafile",
-                                                             "Imprimer le gabarit...",
-                                                             "Quitter"}
+        QTest::newRow("Fichier") << "Fichier"
+                                 << QStringList{"Ouvrir",
+                                                "Sauver",
+                                                "Sauver sous...",
+                                                "Exporter Bitmap",
+                                                "Exporter Metafile",
+                                                "Imprimer le gabarit...",
+                                                "Calibrer l'imprimante...",
+                                                "Quitter"}
                                  << QStringList{"Open",
                                                 "Save",
                                                 "Save as...",
                                                 "Export Bitmap",
                                                 "Export Metafile",
                                                 "Print template...",
+                                                "Calibrate the printer...",
                                                 "Quit"};
         QTest::newRow("Edition") << "Edition" << QStringList{"Copier Bitmap", "Copier Metafile"}
                                  << QStringList{"Copy Bitmap", "Copy Metafile"};

@@ -194,9 +194,10 @@ private slots:
         for (QAction *action : window->menuBar()->actions())
             bar << action->text().remove(u'&');
         QCOMPARE(bar, QStringList({"Fichier", "Edition", "Aide"}));
-        QCOMPARE(texts(window->mnuFiles),
-                 QStringList({"Ouvrir", "Sauver", "Sauver sous...", "-", "Exporter Bitmap",
-                              "Exporter Metafile", "Imprimer le gabarit...", "-", "Quitter"}));
+        QCOMPARE(
+            texts(window->mnuFiles),
+            QStringList({"Ouvrir", "Sauver", "Sauver sous...", "-", "Exporter Bitmap", "Exporter Metafile",
+                         "Imprimer le gabarit...", "Calibrer l'imprimante...", "-", "Quitter"}));
         QCOMPARE(texts(window->Edition1), QStringList({"Copier Bitmap", "Copier Metafile"}));
         QCOMPARE(texts(window->Aide1), QStringList({"Index de l'aide", "Lisez-moi...", "A propos..."}));
         // The commands of "Fichier" show pictures; the others none.

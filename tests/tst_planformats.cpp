@@ -1,6 +1,7 @@
 #include "formats/DxfWriter.h"
 #include "formats/SvgWriter.h"
 #include "plan/CuttingPlan.h"
+#include "plan/PlanExport.h"
 #include "platform/Exceptions.h"
 #include "tests/PlanOracles.h"
 #include "tests/ReadOnlyFolder.h"
@@ -59,6 +60,55 @@ print(json.dumps({
 }))
 )";
 
+// Every entity ezdxf finds: its type, its layer and its colour, the
+// layer's where the entity has none of its own.
+const char *const DxfColours = R"(
+import ezdxf, json, sys
+doc = ezdxf.readfile(sys.argv[1])
+out = []
+for e in doc.modelspace():
+    colour = e.dxf.get("color", 256)
+    if colour in (0, 256):
+        colour = doc.layers.get(e.dxf.layer).color
+    out.append([e.dxftype(), e.dxf.layer, colour])
+print(json.dumps(out))
+)";
+
+// One primitive of a drawing file: its kind ("circle", "LINE"...), its
+// layer (an SVG element's class, else its layer group's id) and colour
+// (SVG: "#ff0000", DXF: the colour index as text).
+struct TColouredItem {
+    QString Kind, Layer, Colour;
+};
+
+QList<TColouredItem> SvgItems(const QByteArray &svg)
+{
+    QList<TColouredItem> items;
+    QXmlStreamReader xml(svg);
+    QStringList strokes{"none"}, ids{QString()};
+    while (!xml.atEnd()) {
+        const auto token = xml.readNext();
+        if (token == QXmlStreamReader::EndElement && xml.name() == QLatin1String("g")) {
+            strokes.removeLast();
+            ids.removeLast();
+        }
+        if (token != QXmlStreamReader::StartElement)
+            continue;
+        const auto a = xml.attributes();
+        const QString stroke = a.hasAttribute("stroke") ? a.value("stroke").toString() : strokes.last();
+        const QString layer = a.hasAttribute("class") ? a.value("class").toString() : ids.last();
+        if (xml.name() == QLatin1String("g")) {
+            strokes << stroke;
+            ids << a.value("id").toString();
+        } else if (xml.name() == QLatin1String("text")) {
+            items.push_back({"text", layer, a.value("fill").toString()});
+        } else if (xml.name() != QLatin1String("svg")) {
+            items.push_back({xml.name().toString(), layer, stroke});
+        }
+    }
+    return items;
+}
+
 QString MessageOf(const std::function<void()> &write)
 {
     try {
@@ -108,8 +158,8 @@ private slots:
         QCOMPARE(lines, 7);
         QCOMPARE(circles, 1);
         QCOMPARE(texts, 7);
-        QVERIFY(svg.contains("<g id=\"outline\" fill=\"none\" stroke=\"#000\" stroke-width=\"0.5\">"));
-        QVERIFY(svg.contains("<g id=\"cuts\" fill=\"none\" stroke=\"#000\" stroke-width=\"0.3\">"));
+        QVERIFY(svg.contains("<g id=\"outline\" fill=\"none\" stroke=\"#ff0000\" stroke-width=\"0.5\">"));
+        QVERIFY(svg.contains("<g id=\"cuts\" fill=\"none\" stroke=\"#ff0000\" stroke-width=\"0.3\">"));
     }
 
     // rsvg-convert at 254 dots per inch draws 10 pixels per millimetre.
@@ -289,6 +339,73 @@ private slots:
         }
         for (size_t j = 0; j < cuts.size(); ++j)
             QCOMPARE(cuts[j], plan.Rings()[j].Pieces);
+    }
+
+    // The colour convention of the read-me, the same in both formats: cut
+    // lines red (1), marks blue (5), numbers green (3); a cut file holds
+    // the cut lines alone, the outline and one line per cut, with ring
+    // circles and the centre circle for a ring plan.
+    void coloursAndCutFile_data()
+    {
+        QTest::addColumn<QString>("format");
+        QTest::addColumn<bool>("rings");
+        QTest::addColumn<bool>("cutFile");
+        for (const char *format : {"svg", "dxf"})
+            for (bool rings : {false, true})
+                for (bool cutFile : {false, true})
+                    QTest::addRow("%s, %s%s", format, rings ? "rings" : "wedges", cutFile ? ", cut file" : "")
+                        << QString(format) << rings << cutFile;
+    }
+    void coloursAndCutFile()
+    {
+        QFETCH(QString, format);
+        QFETCH(bool, rings);
+        QFETCH(bool, cutFile);
+        TPlanSettings settings = rings ? RingPlan(400, true) : TPlanSettings();
+        settings.Numbers = true;
+        settings.CentreCircle = 8;
+        const TCuttingPlan plan(settings, 12, 0);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("plan." + format);
+        QList<TColouredItem> items;
+        if (format == "svg") {
+            ExportPlanSvg(plan, {cutFile}, path);
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            items = SvgItems(file.readAll());
+        } else {
+            ExportPlanDxf(plan, {cutFile}, path);
+            const auto out = planoracle::Output("/usr/bin/python3", {"-c", DxfColours, path});
+            QVERIFY2(out, "ezdxf could not read the file");
+            for (const QJsonValue &v : QJsonDocument::fromJson(*out).array()) {
+                const QJsonArray e = v.toArray();
+                items.push_back({e[0].toString().toLower(), e[1].toString(), QString::number(e[2].toInt())});
+            }
+        }
+        const bool svg = format == "svg";
+        const QString red = svg ? "#ff0000" : "1", blue = svg ? "#0000ff" : "5",
+                      green = svg ? "#00ff00" : "3";
+        int circles = 0, lines = 0, marks = 0, texts = 0;
+        for (const TColouredItem &item : items) {
+            const QString what = item.Kind + " on " + item.Layer + " in " + item.Colour;
+            if (item.Kind == "text") {
+                QCOMPARE(item.Layer, "numbers");
+                QVERIFY2(item.Colour == green, qPrintable(what));
+                ++texts;
+            } else if (item.Layer == "marks") {
+                QVERIFY2(item.Colour == blue, qPrintable(what));
+                ++marks;
+            } else {
+                QVERIFY2(QStringList({"outline", "cuts", "rings"}).contains(item.Layer), qPrintable(what));
+                QVERIFY2(item.Colour == red, qPrintable(what));
+                circles += item.Kind == "circle";
+                lines += item.Kind == "line";
+            }
+        }
+        QCOMPARE(lines, plan.Parts());
+        QCOMPARE(circles, 1 + plan.RingCount() + (plan.CentreCircle() > 0 ? 1 : 0));
+        QCOMPARE(marks, cutFile ? 0 : 2);
+        QCOMPARE(texts, cutFile ? 0 : plan.Parts());
     }
 
     // A folder without write permission: no file, the writer's French message.

@@ -110,6 +110,24 @@ private slots:
         }
     }
 
+    // Every document asks viewers and printers not to scale its pages, and
+    // stays valid for qpdf and poppler.
+    void asksForNoScaling_data()
+    {
+        QTest::addColumn<double>("diameter");
+        QTest::addColumn<bool>("strip");
+        QTest::newRow("one page") << 150.0 << false;
+        QTest::newRow("tiles and strip") << 300.0 << true;
+        QTest::newRow("2 m") << 2000.0 << false;
+    }
+    void asksForNoScaling()
+    {
+        QFETCH(double, diameter);
+        QFETCH(bool, strip);
+        const TPdfFile pdf(Plan(diameter, 7), Paper(QPageSize::A4, strip));
+        QCOMPARE(planoracle::PdfScalingFault(pdf.Path), QString());
+    }
+
     // 300 mm on A4: 190 x 252 mm for the template on a portrait page (header
     // and ruler taken), 277 x 165 on a landscape one; either needs 2 x 2
     // tiles with 10 mm overlaps, and portrait wins the tie.

@@ -109,6 +109,7 @@ private slots:
             PrintComposition(ComposedPages(Plan(150), {}), printer);
         }
         CheckOnePage(pdf, dir.filePath("page"));
+        QCOMPARE(planoracle::PdfScalingFault(pdf), QString());
     }
 
     // The paper comes from the printer, the rest from the options.

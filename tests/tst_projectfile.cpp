@@ -196,7 +196,8 @@ private slots:
             s.Plan.CentreMark = false;
             s.Page.PageSize = QPageSize(QPageSize::A5);
             s.Page.CircumferenceStrip = true;
-        }) << QByteArray("\nUnit=in\n");
+            s.File.CutFile = true;
+        }) << QByteArray("\nStrip=1\nCutFile=1\n");
         QTest::newRow("paper of its own size") << Changed(TTemplateSettings(), [](TTemplateSettings &s) {
             s.Page.PageSize = QPageSize(QSizeF(150.5, 99), QPageSize::Millimeter);
         }) << QByteArray("\nPaper=150.5x99mm\n");

@@ -9,6 +9,73 @@
     </message>
 </context>
 <context>
+    <name>CalibrationTexts</name>
+    <message>
+        <source>Page de calibration de l&apos;imprimante</source>
+        <translation>Printer calibration page</translation>
+    </message>
+    <message>
+        <source>Règle horizontale&#xa0;: 100 mm</source>
+        <translation>Horizontal ruler: 100 mm</translation>
+    </message>
+    <message>
+        <source>Règle verticale&#xa0;: 100 mm</source>
+        <translation>Vertical ruler: 100 mm</translation>
+    </message>
+    <message>
+        <source>Règle de 4 pouces (101,6 mm)</source>
+        <translation>4-inch ruler (101.6 mm)</translation>
+    </message>
+    <message>
+        <source>Carte bancaire&#xa0;: 85,60 × 53,98 mm</source>
+        <translation>Bank card: 85.60 × 53.98 mm</translation>
+    </message>
+    <message>
+        <source>1. Imprimez à 100&#xa0;% (taille réelle), sans ajustement à la page.</source>
+        <translation>1. Print at 100 % (actual size), without fitting to the page.</translation>
+    </message>
+    <message>
+        <source>2. Mesurez chaque règle de 100 mm d&apos;un grand trait à l&apos;autre.</source>
+        <translation>2. Measure each 100 mm ruler from one long mark to the other.</translation>
+    </message>
+    <message>
+        <source>3. Saisissez les deux longueurs&#xa0;: Fichier › Calibrer l&apos;imprimante...</source>
+        <translation>3. Type both lengths: File › Calibrate the printer...</translation>
+    </message>
+    <message>
+        <source>Une carte bancaire doit couvrir son contour exactement.</source>
+        <translation>A bank card must cover its outline exactly.</translation>
+    </message>
+    <message>
+        <source>Imprimante «&#xa0;%1&#xa0;» — %2</source>
+        <translation>Printer “%1” — %2</translation>
+    </message>
+    <message>
+        <source>Aucune correction de l&apos;imprimante</source>
+        <translation>No printer correction</translation>
+    </message>
+    <message>
+        <source>Correction de l&apos;imprimante&#xa0;: %1 × %2</source>
+        <translation>Printer correction: %1 × %2</translation>
+    </message>
+    <message>
+        <source>horizontale</source>
+        <translation>horizontal</translation>
+    </message>
+    <message>
+        <source>verticale</source>
+        <translation>vertical</translation>
+    </message>
+    <message>
+        <source>La règle %1 doit mesurer plus de 0 mm.</source>
+        <translation>The %1 ruler must measure more than 0 mm.</translation>
+    </message>
+    <message>
+        <source>La règle %1 mesurée à %2 demanderait une correction de %3, hors de %4 à %5&#xa0;: l&apos;impression a sans doute été ajustée à la page. Imprimez à 100&#xa0;% et mesurez de nouveau.</source>
+        <translation>The %1 ruler measured at %2 would need a correction of %3, outside %4 to %5: the print was probably fitted to the page. Print at 100 % and measure again.</translation>
+    </message>
+</context>
+<context>
     <name>CliExport</name>
     <message>
         <source>Valeur refusée pour --%1&#xa0;: %2</source>
@@ -277,6 +344,32 @@ Exit status: 0 success, 1 file not written or value refused,
     <message>
         <source>Parts inégales d&apos;une découpe en parts&#xa0;: des poids (2,1,1,1), des pourcentages de somme 100 (50%,25%,25%) ou des groupes (10x1,6x0.5), séparés par des virgules, ou des points-virgules avec la virgule décimale (10x1;6x0,5)&#xa0;; un nom devant une part en donne les premières lettres sur le gabarit (Marie 2,1,1). Le nombre de parts est celui de la liste&#xa0;; sans liste, des parts égales.</source>
         <translation>Slices of different sizes in a wedge layout: weights (2,1,1,1), percentages summing to 100 (50%,25%,25%) or groups (10x1,6x0.5), separated by commas, or by semicolons with a decimal comma (10x1;6x0,5); a name before a share puts its first letters on the template (Marie 2,1,1). The number of slices is the list&apos;s; without a list, equal slices.</translation>
+        <source>L&apos;option %1 ne s&apos;applique pas à --calibration-page.</source>
+        <translation>The option %1 does not apply to --calibration-page.</translation>
+    </message>
+    <message>
+        <source>--calibration-page s&apos;exporte en PDF, pas en %1.</source>
+        <translation>--calibration-page is exported as PDF, not as %1.</translation>
+    </message>
+    <message>
+        <source>--calibration-page demande --export FICHIER.pdf.</source>
+        <translation>--calibration-page needs --export FILE.pdf.</translation>
+    </message>
+    <message>
+        <source>Fichier de découpe SVG ou DXF&#xa0;: le contour et les coupes seuls, sans croix du centre ni numéros, ou non (--no-cut-file).</source>
+        <translation>SVG or DXF cut file: the outline and the cuts alone, without the centre cross or numbers, or not (--no-cut-file).</translation>
+    </message>
+    <message>
+        <source>HxV</source>
+        <translation>HxV</translation>
+    </message>
+    <message>
+        <source>Corrige le PDF pour une imprimante qui a imprimé les deux règles de 100 mm de la page de calibration à H et V mm (une seule longueur pour les deux), chacune de %1 à %2 (une correction de 110&#xa0;% à 90&#xa0;%)&#xa0;: 97.0x98.5.</source>
+        <translation>Corrects the PDF for a printer that printed the calibration page&apos;s two 100 mm rulers H and V mm long (one length for both), each from %1 to %2 (a correction from 110 % to 90 %): 97.0x98.5.</translation>
+    </message>
+    <message>
+        <source>Avec --export FICHIER.pdf&#xa0;: écrit la page de calibration de l&apos;imprimante (règles de 100 mm, de 4 pouces, contour d&apos;une carte bancaire) sur --paper, corrigée par --correction.</source>
+        <translation>With --export FILE.pdf: writes the printer calibration page (100 mm and 4-inch rulers, a bank card&apos;s outline) on --paper, corrected by --correction.</translation>
     </message>
 </context>
 <context>
@@ -533,6 +626,24 @@ Exit status: 0 success, 1 file not written or value refused,
         <source>Ce papier (%1 × %2 mm) est trop petit pour le gabarit et sa règle de 10 cm&#xa0;: il en faut un d&apos;au moins %3 × %4 mm, dans un sens ou dans l&apos;autre.</source>
         <translation>This paper (%1 × %2 mm) is too small for the template and its 10 cm ruler: it takes one of at least %3 × %4 mm, either way round.</translation>
     </message>
+    <message>
+        <source>Assemblage&#xa0;: superposez les bandes grises des pages voisines, croix sur croix (2↔3&#xa0;: entre les pages 2 et 3).</source>
+        <translation>Joining: lay the grey bands of neighbouring pages over each other, cross on cross (2↔3: between pages 2 and 3).</translation>
+    </message>
+</context>
+<context>
+    <name>PdfPrintScaling</name>
+    <message>
+        <source>Document PDF illisible&#xa0;: %1</source>
+        <translation>Unreadable PDF document: %1</translation>
+    </message>
+</context>
+<context>
+    <name>PlanPrint</name>
+    <message>
+        <source>Impossible de relire «&#xa0;%1&#xa0;»&#xa0;: %2.</source>
+        <translation>Cannot read “%1” back: %2.</translation>
+    </message>
 </context>
 <context>
     <name>RtfLabel</name>
@@ -610,6 +721,14 @@ Exit status: 0 success, 1 file not written or value refused,
         <source>«&#xa0;%1&#xa0;» est hors de l&apos;intervalle de %2 à %3.</source>
         <translation>“%1” is outside the range %2 to %3.</translation>
     </message>
+    <message>
+        <source>«&#xa0;%1&#xa0;» n&apos;est pas une mesure des règles&#xa0;: une longueur pour les deux ou horizontale x verticale (97.5x98.2, en mm).</source>
+        <translation>“%1” is not a measure of the rulers: one length for both or horizontal x vertical (97.5x98.2, in mm).</translation>
+    </message>
+    <message>
+        <source>«&#xa0;%1&#xa0;»&#xa0;: chaque règle mesurée de %2 à %3 donne une correction de 110&#xa0;% à 90&#xa0;%&#xa0;; au-delà, l&apos;impression est ajustée à la page&#xa0;: imprimez à 100&#xa0;%.</source>
+        <translation>“%1”: each ruler measured from %2 to %3 gives a correction from 110 % to 90 %; beyond that, the print is fitted to the page: print at 100 %.</translation>
+    </message>
 </context>
 <context>
     <name>ShareTexts</name>
@@ -676,6 +795,53 @@ Exit status: 0 success, 1 file not written or value refused,
         <source>a_lire.txt</source>
         <comment>the read-me file of the interface&apos;s language</comment>
         <translation>read_me.txt</translation>
+    </message>
+</context>
+<context>
+    <name>TCalibrationDialog</name>
+    <message>
+        <source>Calibrer l&apos;imprimante</source>
+        <translation>Calibrate the printer</translation>
+    </message>
+    <message>
+        <source>&amp;Imprimer la page de calibration</source>
+        <translation>&amp;Print the calibration page</translation>
+    </message>
+    <message>
+        <source>Imprimez la page, mesurez ses deux règles de 100 mm, puis saisissez les longueurs mesurées.</source>
+        <translation>Print the page, measure its two 100 mm rulers, then type the lengths measured.</translation>
+    </message>
+    <message>
+        <source>Im&amp;primante&#xa0;:</source>
+        <translation>&amp;Printer:</translation>
+    </message>
+    <message>
+        <source>Règle &amp;horizontale mesurée (mm)&#xa0;:</source>
+        <translation>&amp;Horizontal ruler measured (mm):</translation>
+    </message>
+    <message>
+        <source>Règle &amp;verticale mesurée (mm)&#xa0;:</source>
+        <translation>&amp;Vertical ruler measured (mm):</translation>
+    </message>
+    <message>
+        <source>Enregistrer la correction</source>
+        <translation>Save the correction</translation>
+    </message>
+    <message>
+        <source>Sans correction</source>
+        <translation>No correction</translation>
+    </message>
+    <message>
+        <source>Fermer</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Aucune imprimante n&apos;est installée.</source>
+        <translation>No printer is installed.</translation>
+    </message>
+    <message>
+        <source>Correction enregistrée pour «&#xa0;%1&#xa0;»&#xa0;: imprimez la page de nouveau pour vérifier.</source>
+        <translation>Correction saved for “%1”: print the page again to check.</translation>
     </message>
 </context>
 <context>
@@ -902,6 +1068,18 @@ Exit status: 0 success, 1 file not written or value refused,
         <source>%1 parts depuis %2°, %3 page %4 paysage.</source>
         <translation>%1 slices from %2°, %3 page %4 landscape.</translation>
     </message>
+    <message>
+        <source>Aucune imprimante</source>
+        <translation>No printer</translation>
+    </message>
+    <message>
+        <source>Fichier de découpe (SVG, DXF&#xa0;: contour et coupes seuls)</source>
+        <translation>Cut file (SVG, DXF: outline and cuts alone)</translation>
+    </message>
+    <message>
+        <source>Vérifier la calibration...</source>
+        <translation>Check the calibration...</translation>
+    </message>
 </context>
 <context>
     <name>TfmAbout</name>
@@ -1027,6 +1205,8 @@ Exit status: 0 success, 1 file not written or value refused,
     <message>
         <source>Le nombre de parts suit la liste des parts inégales du gabarit (Fichier, Imprimer le gabarit...).</source>
         <translation>The number of slices follows the template&apos;s list of slices of different sizes (File, Print template...).</translation>
+        <source>Calibrer l&apos;imprimante...</source>
+        <translation>Calibrate the printer...</translation>
     </message>
 </context>
 <context>
