@@ -14,19 +14,28 @@ FUZZ_SECONDS ?= 20
 export CCACHE_BASEDIR := $(CURDIR)
 export CCACHE_NOHASHDIR := 1
 
-.PHONY: all deps build run test test-sanitize test-fuzz fuzz-build bench fuzz package package-test clean
+.PHONY: all deps configure build run test test-model test-sanitize test-fuzz fuzz-build bench fuzz package package-test clean
 
 all: build
 
 deps:
 	@scripts/install-deps
 
-build: deps
+configure: deps
 	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+
+build: configure
 	@cmake --build $(BUILD) -j $(JOBS)
 
-run: build
+# The program alone: the tests are built by `make test`.
+run: configure
+	@cmake --build $(BUILD) -j $(JOBS) --target tranchel
 	$(BUILD)/app/tranchel
+
+# The inner loop: the model tests (plan, schema, formats, files), no display, in seconds.
+test-model: configure
+	@cmake --build $(BUILD) -j $(JOBS) --target tranchel_model_tests
+	@ctest --test-dir $(BUILD) -L model -j $(JOBS) --output-on-failure
 
 test: build
 	@scripts/run-tests $(BUILD) $(TEST_USER)

@@ -9,6 +9,7 @@
 #include "controls/ExeInfo.h"
 #include "formats/VersionResource.h"
 #include "platform/ErrorBox.h"
+#include "platform/InterruptCleanup.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -31,6 +32,9 @@ void PrintVersion()
 
 int main(int argc, char *argv[])
 {
+    // An export or a save ended by Ctrl+C, a logout or a kill leaves no
+    // temporary file behind.
+    InstallInterruptCleanup();
     // Before the application: the platform is chosen when it is created.
     const bool noDisplay = ChooseOffscreenPlatform(argc, argv);
     // A widget application for every command: the exports draw with the

@@ -86,6 +86,7 @@ TFileReplacement::TFileReplacement(const QString &fileName)
         if (FHandle < 0 && (errno != EEXIST || attempt == kNameAttempts))
             ThrowCannotCreate(FFileName, FileErrorCause(errno));
     }
+    FInterruptible.emplace(FTemporary);
     if (exists) {
         // The owner is kept where the system allows it (root, or a group of ours).
         struct stat made {};

@@ -1,9 +1,12 @@
 #pragma once
 
+#include "platform/InterruptCleanup.h"
+
 #include <QByteArray>
 #include <QString>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QIODevice;
 
@@ -14,8 +17,9 @@ using TByteSink = std::function<void(const char *data, qint64 size)>;
 // ".<name>.tranchel-XXXXXX" beside the target (same folder, so that the final
 // rename is atomic), which replaces the target only at Commit. Until then the
 // target is untouched; a failure or the object's end without Commit removes
-// the temporary file, so only a killed process can leave one behind, under
-// that recognisable name. A link is followed: the file it names is replaced.
+// the temporary file, and so do SIGINT, SIGTERM and SIGHUP once
+// InstallInterruptCleanup has run, so only a killed process can leave one
+// behind, under that recognisable name. A link is followed: the file it names is replaced.
 // A replaced file keeps its permission bits (and, where allowed, its owner).
 //
 // Failures throw EFileError (platform/ErrorText.h), whose cause is a French
@@ -63,6 +67,7 @@ private:
     QByteArray FTarget;    // encoded name of the file the rename replaces (a link's target)
     QByteArray FTemporary; // encoded name of the temporary file
     int FHandle = -1;
+    std::optional<TInterruptibleFile> FInterruptible;
     int FWriteError = 0; // errno of the first failed write
     bool FCommitted = false;
     std::unique_ptr<TDevice> FDevice;

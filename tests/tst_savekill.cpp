@@ -3,6 +3,7 @@
 
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QRegularExpression>
@@ -11,7 +12,9 @@
 #include <QThread>
 #include <csignal>
 
-// A project saved by a process killed at random moments (tests/helpers/save_loop.cpp).
+// Files written by processes stopped in the middle: a project saved by a
+// process killed at random moments (tests/helpers/save_loop.cpp), and the
+// program's largest picture export interrupted by a signal.
 class TestSaveKill : public QObject {
     Q_OBJECT
 private slots:
@@ -75,6 +78,53 @@ private slots:
         qInfo("%d kills in %lld ms: %d left the first project, %d the second, %d left a temporary file",
               rounds, clock.elapsed(), seenFirst, rounds - seenFirst, leftBehind);
         QVERIFY(seenFirst > 0); // saves went through before kills
+    }
+
+    void interruptedExportLeavesNothing_data()
+    {
+        QTest::addColumn<int>("signalNumber");
+        QTest::newRow("SIGINT") << SIGINT;
+        QTest::newRow("SIGTERM") << SIGTERM;
+        QTest::newRow("SIGHUP") << SIGHUP;
+    }
+    // The signal arrives while the 256 MB temporary file is being written:
+    // the file is removed, the old picture is whole, and the program ends
+    // with the signal's own status.
+    void interruptedExportLeavesNothing()
+    {
+        QFETCH(int, signalNumber);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("grand.bmp");
+        const QByteArray old("an older picture, kept whole");
+        WriteFileBytes(path, old);
+
+        QProcess exporter;
+        exporter.start(TRANCHEL_PROGRAM, {"--export", path, "--size", "8000", "--parts", "7"});
+        QVERIFY2(exporter.waitForStarted(10000), qPrintable(exporter.errorString()));
+        const QRegularExpression temporary(QStringLiteral("^\\.grand\\.bmp\\.tranchel-[A-Za-z0-9]{6}$"));
+        const auto temporaries = [&] {
+            QStringList found;
+            for (const QString &name : QDir(dir.path()).entryList(QDir::Files | QDir::Hidden))
+                if (temporary.match(name).hasMatch())
+                    found << name;
+            return found;
+        };
+        // Signalled once the temporary file holds part of the picture.
+        QElapsedTimer clock;
+        clock.start();
+        qint64 written = 0;
+        while (written < (1 << 20) && exporter.state() == QProcess::Running && clock.elapsed() < 30000) {
+            const QStringList found = temporaries();
+            written = found.isEmpty() ? 0 : QFileInfo(dir.filePath(found.first())).size();
+            QThread::usleep(200);
+        }
+        QVERIFY2(written >= (1 << 20), "the export ended before it could be interrupted");
+        QCOMPARE(::kill(pid_t(exporter.processId()), signalNumber), 0);
+        QVERIFY(exporter.waitForFinished(30000));
+
+        QCOMPARE(exporter.exitStatus(), QProcess::CrashExit);
+        QCOMPARE(temporaries(), QStringList());
+        QCOMPARE(ReadFileBytes(path), old);
     }
 };
 
