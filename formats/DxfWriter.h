@@ -8,9 +8,9 @@
 // The drawing as an ASCII DXF of R12 entities (AC1009) for cutters and
 // engravers: $INSUNITS 4 (millimetres), y turned upwards (DXF's y is the
 // drawing's -y, so angles stay counterclockwise), circles as CIRCLE, lines
-// as LINE, rectangles as four LINEs, texts as TEXT, each on the layer named
-// after its drawing layer (a ring plan's ring circles on "rings"). Line
-// widths and groups are not kept (R12 has neither).
+// as LINE, outlines as one closed POLYLINE each (arcs as bulges), rectangles as four LINEs, texts as TEXT,
+// each on the layer named after its drawing layer (a ring plan's ring circles on "rings"). Line widths and
+// groups are not kept (R12 has neither).
 QByteArray DxfDocument(const TVectorDrawing &drawing);
 
 // Writes DxfDocument whole or not at all; throws Exception with the French
