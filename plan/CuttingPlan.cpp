@@ -1,6 +1,8 @@
 #include "plan/CuttingPlan.h"
 
+#include "plan/CakeSize.h"
 #include "plan/SettingsSchema.h"
+#include "plan/ShapePlans.h"
 
 #include <algorithm>
 #include <cmath>
@@ -14,17 +16,6 @@ QPointF Polar(double radius, double degrees)
 {
     const double a = degrees * Pi / 180;
     return {radius * std::cos(a), -radius * std::sin(a)};
-}
-
-// The whole number of wedges of a core of the given area whose area is
-// nearest the target: of the two counts around area / target, the one
-// with the smaller relative difference; at least one.
-int CoreWedges(double area, double target)
-{
-    const double x = area / target;
-    const int below = std::max(1, int(std::floor(x)));
-    const int above = std::max(1, int(std::ceil(x)));
-    return std::fabs(x / below - 1) <= std::fabs(x / above - 1) ? below : above;
 }
 
 // Rings of width w from radius r inwards, `count` of them, each in the
@@ -80,6 +71,14 @@ TSettingValues ClampedValues(const TPlanSettings &settings, int parts, int start
 
 } // namespace
 
+int CoreWedges(double area, double target)
+{
+    const double x = area / target;
+    const int below = std::max(1, int(std::floor(x)));
+    const int above = std::max(1, int(std::ceil(x)));
+    return std::fabs(x / below - 1) <= std::fabs(x / above - 1) ? below : above;
+}
+
 double TPlanRing::PieceArea() const
 {
     return Pi * (Outer * Outer - Inner * Inner) / Pieces;
@@ -96,7 +95,17 @@ TCuttingPlan::TCuttingPlan(const TPlanSettings &settings, int parts, int startAn
     FSettings = v.Template.Plan;
     FParts = v.Parts;
     FStartAngle = v.StartAngle;
-    BuildRings();
+    if (IsRound()) {
+        BuildRings();
+        BuildRoundPieces();
+    } else {
+        BuildShape();
+    }
+}
+
+QSizeF TCuttingPlan::Extent() const
+{
+    return CakeExtent(FSettings);
 }
 
 // The ring rule. Rings of the ring width are cut from the outside while the
@@ -159,11 +168,15 @@ QPointF TCuttingPlan::CutStart(int ring, int k) const
 
 double TCuttingPlan::MeanArea() const
 {
+    if (!IsRound())
+        return CakeArea(FSettings) / FParts;
     return Pi * Radius() * Radius() / FParts;
 }
 
 double TCuttingPlan::AreaSpread() const
 {
+    if (!IsRound())
+        return PieceSpread(Pieces());
     return Spread(FRings);
 }
 
@@ -187,6 +200,8 @@ double TCuttingPlan::NumberRoom(int ring) const
 
 QPointF TCuttingPlan::NumberPosition(int portion) const
 {
+    if (!IsRound())
+        return Pieces()[size_t(std::clamp(portion, 1, FParts) - 1)].NumberAt;
     int first = 1;
     for (size_t j = 0; j < FRings.size(); ++j) {
         const TPlanRing &g = FRings[j];
@@ -203,6 +218,8 @@ QPointF TCuttingPlan::NumberPosition(int portion) const
 // piece sets the height of all.
 double TCuttingPlan::NumberHeight() const
 {
+    if (!IsRound())
+        return ShapeNumberHeight();
     const double digits = QString::number(FParts).size();
     double height = Radius();
     for (size_t j = 0; j < FRings.size(); ++j) {
@@ -221,6 +238,8 @@ bool TCuttingPlan::NumbersWithheld() const
 TAreaNote TCuttingPlan::AreaNote() const
 {
     TAreaNote note;
+    if (!IsRound())
+        return ShapeAreaNote();
     if (FSettings.Layout == TPlanLayout::Wedges)
         return note;
     note.Footprint = FSettings.RingWidth * FSettings.PortionWidth;
@@ -237,6 +256,8 @@ TAreaNote TCuttingPlan::AreaNote() const
 
 TVectorDrawing TCuttingPlan::Drawing() const
 {
+    if (!IsRound())
+        return ShapeDrawing();
     TVectorDrawing d;
     const double r = Radius();
     const double half = r + OutlineWidth / 2;
@@ -258,6 +279,12 @@ TVectorDrawing TCuttingPlan::Drawing() const
         for (int k = 0; k < g.Pieces; ++k)
             d.Lines.push_back({CutStart(int(j), k), CutEnd(int(j), k), CutWidth, TDrawingLayer::Cuts, group});
     }
+    AddNumbersAndMark(d);
+    return d;
+}
+
+void TCuttingPlan::AddNumbersAndMark(TVectorDrawing &d) const
+{
     const double height = FSettings.Numbers ? NumberHeight() : 0;
     if (height > 0) {
         d.Texts.reserve(size_t(FParts));
@@ -267,5 +294,4 @@ TVectorDrawing TCuttingPlan::Drawing() const
     }
     if (FSettings.CentreMark)
         d.AddCross(QPointF(), CentreMarkSize, MarkWidth, TDrawingLayer::Marks);
-    return d;
 }
