@@ -62,7 +62,7 @@ struct TPageOptions {
     // Margins on all four sides, mm.
     double Margin = 10;
     // A strip of the cake's circumference with a mark at every cut, on pages
-    // of its own after the template's.
+    // of its own after the template's; a round cake's only.
     bool CircumferenceStrip = false;
 
     friend bool operator==(const TPageOptions &, const TPageOptions &) = default;
