@@ -66,6 +66,31 @@ void CheckLayoutOptions(const TCommandLine &line, const TPlanSettings &plan)
     }
 }
 
+// The options that only a round cake takes, or only another shape: a cake
+// of another shape has its dimensions, is cut in its own rows or bands of
+// the portion and is not turned.
+void CheckShapeOptions(const TCommandLine &line, const TPlanSettings &plan)
+{
+    const bool round = plan.Shape == TCakeShape::Round;
+    for (const TGivenSetting &g : line.Settings) {
+        const TSetting &s = Setting(g.Id);
+        if (round && g.Id == TSettingId::Length)
+            throw EUsageError(QCoreApplication::translate(
+                                  "CliExport", "L'option %1 ne s'applique pas à un gâteau rond\u00a0: donnez "
+                                               "son diamètre (--diameter).")
+                                  .arg(Dashed(s, g.Text)));
+        const bool roundOnly =
+            g.Id == TSettingId::Diameter || g.Id == TSettingId::Parts || g.Id == TSettingId::StartAngle ||
+            g.Id == TSettingId::Layout || g.Id == TSettingId::RingWidth || g.Id == TSettingId::PortionWidth ||
+            g.Id == TSettingId::Stagger || g.Id == TSettingId::CentreCircle || g.Id == TSettingId::Strip;
+        if (!round && roundOnly)
+            throw EUsageError(
+                QCoreApplication::translate("CliExport",
+                                            "L'option %1 ne s'applique qu'à un gâteau rond (--shape rond).")
+                    .arg(Dashed(s, g.Text)));
+    }
+}
+
 // The drawing area as the main window sets it up, side x side pixels.
 void SetUpDrawingArea(TChart &chart, const TSettingValues &values)
 {
@@ -124,11 +149,14 @@ TExportValues ExportValues(const TCommandLine &line)
             Refuse(s, RefusalText(*refusal, v.Template.Plan.Unit));
     }
     TPlanSettings &plan = v.Template.Plan;
-    if (line.Command == TCommand::Export && IsTemplateFormat(line.Format))
+    const bool round = plan.Shape == TCakeShape::Round;
+    if (line.Command == TCommand::Plan || IsTemplateFormat(line.Format))
+        CheckShapeOptions(line, plan);
+    if (line.Command == TCommand::Export && IsTemplateFormat(line.Format) && round)
         CheckLayoutOptions(line, plan);
     result.Portion = PresetSize(v.Template.Portion, v.Template.CustomPortion);
     const QString *layout = line.Given(TSettingId::Layout);
-    if ((layout && plan.Layout == TPlanLayout::Rings) || line.Given(TSettingId::Portion)) {
+    if ((layout && plan.Layout == TPlanLayout::Rings) || line.Given(TSettingId::Portion) || !round) {
         if (!line.Given(TSettingId::RingWidth))
             plan.RingWidth = result.Portion.Length;
         if (!line.Given(TSettingId::PortionWidth))

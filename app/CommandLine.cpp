@@ -215,7 +215,7 @@ TParsedCommandLine ParseCommandLine(const QStringList &arguments)
                                         "%1 est en trop\u00A0: le projet d'un %2 se donne par --project.")
                 .arg(Quoted(positional[0]), exporting ? QStringLiteral("export") : QStringLiteral("plan")));
     line.ProjectFile = parser.value(QLatin1String(ProjectOption));
-    if (planning && !line.Given(TSettingId::Diameter))
+    if (planning && !line.Given(TSettingId::Diameter) && !line.Given(TSettingId::Length))
         return UsageError(
             QCoreApplication::translate("CommandLine", "--plan demande le diamètre du gâteau (--diameter)."));
     return result;
