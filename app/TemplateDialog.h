@@ -18,7 +18,8 @@ class QLineEdit;
 class QPrinter;
 class TTemplatePreview;
 
-// "Gabarit à taille réelle": the diameter and its unit, the template's
+// "Gabarit à taille réelle": the cake's shape, its diameter or dimensions
+// and their unit, the template's
 // options and paper, the layout (equal wedges or rings, with the ring and
 // portion widths and the stagger), the servings planner, a live preview
 // with the servings of the plan on show, and the print, preview and export
@@ -36,6 +37,8 @@ public:
     // The project file the exports name their files after; empty for none.
     void SetProjectFileName(const QString &fileName) { FProjectFileName = fileName; }
     TTemplateSettings Settings() const { return FSettings; }
+    // The plan on show; a cake of another shape than round is cut in rows or
+    // bands of the planner's portion.
     TCuttingPlan Plan() const;
     // What the dialog says under its fields: a refused or clamped entry,
     // numbers withheld, the page count.
@@ -61,6 +64,8 @@ private:
     // The range the schema gives the setting, with the dialog's other values.
     TSettingRange RangeOf(TSettingId id) const;
     void ReadDiameter();
+    void ReadDimension(QLineEdit *field);
+    void ReadLength(QLineEdit *field, double &value, TSettingId id, const QString &note);
     void ReadOptions();
     void ReadRingWidths(QLineEdit *field);
     void ReadCustomPortion(QLineEdit *field);
@@ -79,6 +84,9 @@ private:
     QString FProjectFileName;
 
     QLineEdit *FDiameter = nullptr;
+    QComboBox *FShape = nullptr;
+    QLineEdit *FLength = nullptr;
+    QLineEdit *FWidth = nullptr;
     QComboBox *FUnit = nullptr;
     QCheckBox *FNumbers = nullptr;
     QCheckBox *FCentreMark = nullptr;

@@ -348,7 +348,7 @@ private slots:
             ++marked;
             letters << label->text().at(at + 1).toLower();
         }
-        QCOMPARE(marked, 7);
+        QCOMPARE(marked, 9);
         QCOMPARE(letters.size(), marked);
     }
 
