@@ -60,7 +60,7 @@ double FittingNumberHeight(const std::vector<TPlanPiece> &pieces, int digits)
 {
     double height = HUGE_VAL;
     for (const TPlanPiece &p : pieces)
-        height = std::min({height, p.NumberBox.width() / (1 + 0.6 * digits), 0.4 * p.NumberBox.height()});
+        height = std::min({height, p.NumberBox.width() / (1 + 0.9 * digits), 0.4 * p.NumberBox.height()});
     return pieces.empty() ? 0 : height;
 }
 

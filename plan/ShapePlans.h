@@ -32,6 +32,7 @@ double PieceSpread(const std::vector<TPlanPiece> &pieces);
 int WholeCount(double size, double portion);
 
 // The smallest digit height of the pieces' numbers in their boxes: a number
-// of `digits` digits takes (1 + 0.6 digits) times its height across, and its
-// height at most 40 % of its box's height.
+// of `digits` digits is given (1 + 0.9 digits) times its height across (a
+// digit is about 0.9 of its height wide, and a margin of one height is
+// left), and its height is at most 40 % of its box's height.
 double FittingNumberHeight(const std::vector<TPlanPiece> &pieces, int digits);

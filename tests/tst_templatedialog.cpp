@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QProcess>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -472,12 +473,19 @@ private slots:
         again.SetSettings(settings);
         QCOMPARE(again.Settings(), settings);
         QCOMPARE(again.Plan().Parts(), plan.Parts());
+        // The screen with the dialog of a sheet cake, taken by ImageMagick's
+        // import when asked for.
         if (const QByteArray path = qgetenv("TRANCHEL_SHAPE_SCREENSHOT");
             !path.isEmpty() && shape == int(TCakeShape::Rectangle)) {
-            dialog.resize(1100, 700);
+            TTemplateSettings numbered = dialog.Settings();
+            numbered.Plan.Numbers = true;
+            dialog.SetSettings(numbered);
+            dialog.resize(1150, 720);
+            dialog.move(0, 0);
             dialog.show();
             QVERIFY(QTest::qWaitForWindowExposed(&dialog));
-            QVERIFY(dialog.grab().save(QString::fromLocal8Bit(path)));
+            QTest::qWait(300);
+            QCOMPARE(QProcess::execute("import", {"-window", "root", QString::fromLocal8Bit(path)}), 0);
         }
     }
 
