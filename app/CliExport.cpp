@@ -74,6 +74,32 @@ TPrinterCorrection CorrectionOf(const TSettingValues &values)
     return MeasuredCorrection(values.MeasuredHorizontal, values.MeasuredVertical).Correction;
 }
 
+// The options that only a round cake takes, or only another shape: a cake
+// of another shape has its dimensions, is cut in its own rows or bands of
+// the portion and is not turned.
+void CheckShapeOptions(const TCommandLine &line, const TPlanSettings &plan)
+{
+    const bool round = plan.Shape == TCakeShape::Round;
+    for (const TGivenSetting &g : line.Settings) {
+        const TSetting &s = Setting(g.Id);
+        if (round && g.Id == TSettingId::Length)
+            throw EUsageError(QCoreApplication::translate(
+                                  "CliExport", "L'option %1 ne s'applique pas à un gâteau rond\u00a0: donnez "
+                                               "son diamètre (--diameter).")
+                                  .arg(Dashed(s, g.Text)));
+        const bool roundOnly = g.Id == TSettingId::Diameter || g.Id == TSettingId::Parts ||
+                               g.Id == TSettingId::StartAngle || g.Id == TSettingId::Layout ||
+                               g.Id == TSettingId::RingWidth || g.Id == TSettingId::PortionWidth ||
+                               g.Id == TSettingId::Stagger || g.Id == TSettingId::CentreCircle ||
+                               g.Id == TSettingId::Strip || g.Id == TSettingId::Shares;
+        if (!round && roundOnly)
+            throw EUsageError(
+                QCoreApplication::translate("CliExport",
+                                            "L'option %1 ne s'applique qu'à un gâteau rond (--shape rond).")
+                    .arg(Dashed(s, g.Text)));
+    }
+}
+
 // The drawing area as the main window sets it up, side x side pixels.
 void SetUpDrawingArea(TChart &chart, const TSettingValues &values)
 {
@@ -131,7 +157,10 @@ TExportValues ExportValues(const TCommandLine &line)
             Refuse(s, RefusalText(*refusal, v.Template.Plan.Unit));
     }
     TPlanSettings &plan = v.Template.Plan;
-    if (line.Command == TCommand::Export && IsTemplateFormat(line.Format))
+    const bool round = plan.Shape == TCakeShape::Round;
+    if (line.Command == TCommand::Plan || IsTemplateFormat(line.Format))
+        CheckShapeOptions(line, plan);
+    if (line.Command == TCommand::Export && IsTemplateFormat(line.Format) && round)
         CheckLayoutOptions(line, plan);
     if (line.Command == TCommand::Export && plan.Layout == TPlanLayout::Rings &&
         line.Given(TSettingId::Shares))
@@ -145,7 +174,7 @@ TExportValues ExportValues(const TCommandLine &line)
         plan.Shares.clear();
     result.Portion = PresetSize(v.Template.Portion, v.Template.CustomPortion);
     const QString *layout = line.Given(TSettingId::Layout);
-    if ((layout && plan.Layout == TPlanLayout::Rings) || line.Given(TSettingId::Portion)) {
+    if ((layout && plan.Layout == TPlanLayout::Rings) || line.Given(TSettingId::Portion) || !round) {
         if (!line.Given(TSettingId::RingWidth))
             plan.RingWidth = result.Portion.Length;
         if (!line.Given(TSettingId::PortionWidth))

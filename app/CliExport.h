@@ -14,7 +14,8 @@
 // the options'. Portion is the servings planner's portion (the project's
 // preset, or --portion's); with --layout anneaux, or --portion, the rings
 // are cut at its length and width unless --ring-width and --portion-width
-// say otherwise.
+// say otherwise; a cake of another shape than round is always cut at the
+// portion's length and width.
 struct TExportValues {
     TSettingValues Settings;
     TPortionSize Portion;
@@ -25,7 +26,9 @@ struct TExportValues {
 // outside its range ("Valeur refusée pour --diameter : « 3m » est hors de
 // l'intervalle de 1 cm à 200 cm."); EUsageError for an option that does not
 // apply to the plan's layout (--parts with rings, --ring-width with wedges,
-// --shares with rings). --parts without --shares drops the project's shares.
+// --shares with rings) or to its shape (--dimensions for a round cake,
+// --diameter, --angle, --shares or the ring options for another shape).
+// --parts without --shares drops the project's shares.
 TExportValues ExportValues(const TCommandLine &line);
 
 // Writes the file whole or not at all: the drawing area as the window draws

@@ -27,6 +27,16 @@ const TSettingHelp SettingHelps[] = {
          "CommandLine",
          "Diamètre du gâteau, de %1 à %2\u00a0: 24cm, 240mm, 9.5in, 2m\u00a0; un nombre seul est dans "
          "l'unité de --unit (celui du projet par défaut, sinon %3).")},
+    {TSettingId::Shape, QT_TRANSLATE_NOOP("CommandLine", "FORME"),
+     QT_TRANSLATE_NOOP("CommandLine",
+                       "Forme du gâteau\u00a0: rond (round), carre (square), rectangle (sheet), hexagone "
+                       "(hexagon) ou ovale (oval)\u00a0; celle du projet par défaut, sinon rond.")},
+    {TSettingId::Length, QT_TRANSLATE_NOOP("CommandLine", "L[xl]"),
+     QT_TRANSLATE_NOOP(
+         "CommandLine",
+         "Dimensions d'un gâteau qui n'est pas rond, chacune de %1 à %2\u00a0: le côté d'un carré, la "
+         "largeur d'un hexagone entre deux côtés opposés, longueur x largeur d'un rectangle ou d'un "
+         "ovale (30x20cm, 13x9in\u00a0: une unité à la fin vaut pour les deux).")},
     {TSettingId::Unit, QT_TRANSLATE_NOOP("CommandLine", "UNITÉ"),
      QT_TRANSLATE_NOOP(
          "CommandLine",
@@ -166,11 +176,11 @@ std::vector<TOptionHelp> CommandLineOptions()
         {QStringLiteral("--plan"),
          Translated(QT_TRANSLATE_NOOP(
              "CommandLine", "Affiche le plan de découpe que propose le planificateur de portions pour "
-                            "--diameter et --portion, un anneau par ligne, et quitte, sans fenêtre ni "
-                            "écran."))},
+                            "--diameter (ou --shape et --dimensions) et --portion, un anneau, une bande "
+                            "ou une rangée par ligne, et quitte, sans fenêtre ni écran."))},
         {QStringLiteral("--calibration-page"),
          Translated(QT_TRANSLATE_NOOP(
-             "CommandLine", "Avec --export FICHIER.pdf : écrit la page de calibration de l'imprimante "
+             "CommandLine", "Avec --export FICHIER.pdf : écrit la page de calibration de l'imprimante "
                             "(règles de 100 mm, de 4 pouces, contour d'une carte bancaire) sur --paper, "
                             "corrigée par --correction."))},
         {names(QStringLiteral("project"), QT_TRANSLATE_NOOP("CommandLine", "PROJET")),
@@ -193,7 +203,7 @@ QString CommandLineHelp()
     const QString indent(column, u' ');
     QString text = QCoreApplication::translate(
         "CommandLine", "Utilisation\u00a0: tranchel [options] [PROJET]\n"
-                       "Dessine le gabarit d'un gâteau rond coupé en parts égales.\n\n"
+                       "Dessine le gabarit d'un gâteau coupé en parts égales.\n\n"
                        "  PROJET                  Fichier projet à ouvrir dans la fenêtre.\n\n"
                        "Options\u00a0:\n");
     for (const TOptionHelp &option : CommandLineOptions()) {

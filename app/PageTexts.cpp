@@ -12,6 +12,10 @@ namespace {
 QString PlanTitle(const TCuttingPlan &plan)
 {
     const int n = plan.Parts();
+    if (!plan.IsRound())
+        return (n > 1 ? QCoreApplication::translate("PageTexts", "Gabarit d'un %1, %2 parts")
+                      : QCoreApplication::translate("PageTexts", "Gabarit d'un %1, %2 part"))
+            .arg(ShapedCakeText(plan.Settings()), QString::number(n));
     const bool rings = plan.Layout() == TPlanLayout::Rings;
     const char *format = n > 1 ? (rings ? QT_TRANSLATE_NOOP("PageTexts", "Gabarit de %1, %2 parts en anneaux")
                                         : QT_TRANSLATE_NOOP("PageTexts", "Gabarit de %1, %2 parts"))

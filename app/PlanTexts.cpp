@@ -1,6 +1,7 @@
 #include "app/PlanTexts.h"
 
 #include "app/ShareTexts.h"
+#include "plan/CakeSize.h"
 #include "plan/ServingsPlanner.h"
 
 #include <QCoreApplication>
@@ -21,7 +22,76 @@ QString Degrees(double degrees)
     return DecimalText(degrees, 2) + QChar(0x00B0);
 }
 
+// The lines of a plan of another shape than round: one per row, or per
+// band and the core.
+QStringList GroupLines(const TPlanSummary &summary, TLengthUnit unit)
+{
+    QStringList lines;
+    for (size_t j = 0; j < summary.Groups.size(); ++j) {
+        const TGroupSummary &g = summary.Groups[j];
+        const QString each = QCoreApplication::translate("ServingsPlanner", "%1 × %2, %3 chacune")
+                                 .arg(FormatLengthValue(g.Length, unit), FormatLength(g.Width, unit),
+                                      FormatArea(g.Area, unit));
+        switch (g.Kind) {
+        case TGroupKind::Band:
+            lines << QCoreApplication::translate("ServingsPlanner",
+                                                 "Bande %1, de %2 à %3 du centre : %4 de %5")
+                         .arg(QString::number(j + 1), FormatLengthValue(g.Outer, unit),
+                              FormatLength(g.Inner, unit), Parts(g.Pieces), each);
+            break;
+        case TGroupKind::Core:
+            lines << QCoreApplication::translate("ServingsPlanner",
+                                                 "Centre, %1 entre côtés : %2 de %3 chacune")
+                         .arg(FormatLength(2 * g.Outer, unit), Parts(g.Pieces), FormatArea(g.Area, unit));
+            break;
+        default:
+            lines << QCoreApplication::translate("ServingsPlanner", "Rangée %1 : %2 de %3")
+                         .arg(QString::number(j + 1), Parts(g.Pieces), each);
+            break;
+        }
+    }
+    return lines;
+}
+
 } // namespace
+
+QString ShapeName(TCakeShape shape)
+{
+    switch (shape) {
+    case TCakeShape::Round:
+        return QCoreApplication::translate("ServingsPlanner", "Rond");
+    case TCakeShape::Square:
+        return QCoreApplication::translate("ServingsPlanner", "Carré");
+    case TCakeShape::Rectangle:
+        return QCoreApplication::translate("ServingsPlanner", "Rectangle");
+    case TCakeShape::Hexagon:
+        return QCoreApplication::translate("ServingsPlanner", "Hexagone");
+    case TCakeShape::Oval:
+        break;
+    }
+    return QCoreApplication::translate("ServingsPlanner", "Ovale");
+}
+
+QString ShapedCakeText(const TPlanSettings &s)
+{
+    const QSizeF e = CakeExtent(s);
+    const QString both =
+        FormatLengthValue(e.width(), s.Unit) + QStringLiteral(" × ") + FormatLength(e.height(), s.Unit);
+    switch (s.Shape) {
+    case TCakeShape::Square:
+        return QCoreApplication::translate("ServingsPlanner", "carré de %1")
+            .arg(FormatLength(s.Length, s.Unit));
+    case TCakeShape::Hexagon:
+        return QCoreApplication::translate("ServingsPlanner", "hexagone de %1")
+            .arg(FormatLength(s.Length, s.Unit));
+    case TCakeShape::Rectangle:
+        return QCoreApplication::translate("ServingsPlanner", "rectangle de %1").arg(both);
+    case TCakeShape::Oval:
+    case TCakeShape::Round:
+        break;
+    }
+    return QCoreApplication::translate("ServingsPlanner", "ovale de %1").arg(both);
+}
 
 QString PresetName(TPortionPreset preset)
 {
@@ -46,7 +116,7 @@ QStringList PlanSummaryLines(const TCuttingPlan &plan)
         return QCoreApplication::translate("ServingsPlanner", "%1 au bord, %2 chacune")
             .arg(FormatLength(r.RimWidth, unit), FormatArea(r.Area, unit));
     };
-    QStringList lines = ShareLines(summary, unit);
+    QStringList lines = ShareLines(summary, unit) + GroupLines(summary, unit);
     for (size_t j = 0; j < summary.Rings.size() && summary.Shares.empty(); ++j) {
         const TRingSummary &r = summary.Rings[j];
         if (plan.Layout() == TPlanLayout::Wedges)

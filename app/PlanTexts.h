@@ -7,6 +7,13 @@
 
 // The cutting plan's values in words, in the interface's language.
 
+// "Rond", "Carré", "Rectangle", "Hexagone", "Ovale".
+QString ShapeName(TCakeShape shape);
+
+// A cake of another shape than round and its size: "carré de 20 cm",
+// "rectangle de 30 × 20 cm", "hexagone de 25 cm", "ovale de 30 × 20 cm".
+QString ShapedCakeText(const TPlanSettings &settings);
+
 // "Mariage", "Fête", "Généreuse", "Personnalisée".
 QString PresetName(TPortionPreset preset);
 
@@ -18,6 +25,10 @@ QString PresetName(TPortionPreset preset);
 //   "Anneau 1, de 20 à 15 cm du centre : 44 parts de 2,86 cm au bord, 12,5 cm² chacune"
 //   "Centre, rayon 5 cm : 6 parts de 60°, 5,24 cm au bord, 13,1 cm² chacune"
 // A wedge plan with shares has ShareLines instead of its wedge line.
+// Another shape than round has a line per row, or per band and the core:
+//   "Rangée 1 : 6 parts de 5 × 2,5 cm, 12,5 cm² chacune"
+//   "Bande 1, de 15 à 10 cm du centre : 24 parts de 5 × 2,5 cm, 12,5 cm² chacune"
+//   "Centre, 20 cm entre côtés : 11 parts de 31,5 cm² chacune"
 // Plain spaces before the colons, for a terminal; non-breaking ones
 // between a number and its unit.
 QStringList PlanSummaryLines(const TCuttingPlan &plan);

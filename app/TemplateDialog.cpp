@@ -5,9 +5,9 @@
 #include "app/ExportNames.h"
 #include "app/PageTexts.h"
 #include "app/PlanTexts.h"
+#include "app/PrinterCorrections.h"
 #include "app/SettingTexts.h"
 #include "app/SharesBox.h"
-#include "app/PrinterCorrections.h"
 #include "app/TemplatePreview.h"
 #include "plan/PlanExport.h"
 #include "plan/PlanPrint.h"
@@ -86,6 +86,19 @@ void TTemplateDialog::BuildControls()
     auto *diameterRow = new QHBoxLayout;
     diameterRow->addWidget(FDiameter, 1);
     diameterRow->addWidget(FUnit);
+    FShape = new QComboBox(this);
+    FShape->setObjectName(QStringLiteral("shape"));
+    for (TCakeShape shape : {TCakeShape::Round, TCakeShape::Square, TCakeShape::Rectangle,
+                             TCakeShape::Hexagon, TCakeShape::Oval})
+        FShape->addItem(ShapeName(shape), int(shape));
+    FLength = new QLineEdit(this);
+    FLength->setObjectName(QStringLiteral("length"));
+    FWidth = new QLineEdit(this);
+    FWidth->setObjectName(QStringLiteral("width"));
+    auto *dimensionsRow = new QHBoxLayout;
+    dimensionsRow->addWidget(FLength, 1);
+    dimensionsRow->addWidget(new QLabel(QStringLiteral("\u00D7"), this));
+    dimensionsRow->addLayout(WithUnit(FWidth), 1);
 
     FNumbers = new QCheckBox(tr("Numéros des parts"), this);
     FCentreMark = new QCheckBox(tr("Repère du centre"), this);
@@ -103,9 +116,13 @@ void TTemplateDialog::BuildControls()
     FCutFile->setObjectName(QStringLiteral("cutFile"));
 
     auto *form = new QFormLayout;
+    form->addRow(tr("&Forme\u00a0:"), FShape);
     auto *diameterLabel = new QLabel(tr("&Diamètre\u00a0:"), this);
     diameterLabel->setBuddy(FDiameter);
     form->addRow(diameterLabel, diameterRow);
+    auto *dimensionsLabel = new QLabel(tr("D&imensions\u00a0:"), this);
+    dimensionsLabel->setBuddy(FLength);
+    form->addRow(dimensionsLabel, dimensionsRow);
     form->addRow(QString(), FNumbers);
     form->addRow(QString(), FCentreMark);
     form->addRow(tr("&Rayon du cercle central\u00a0:"), FCentreCircle);
@@ -182,6 +199,17 @@ void TTemplateDialog::BuildControls()
     layout->addWidget(buttons);
 
     connect(FDiameter, &QLineEdit::editingFinished, this, [this] { Guarded([this] { ReadDiameter(); }); });
+    connect(FShape, &QComboBox::currentIndexChanged, this, [this] {
+        Guarded([this] {
+            FSettings.Plan.Shape = TCakeShape(FShape->currentData().toInt());
+            FEntryNote.clear();
+            ShowSettings();
+            Refresh();
+        });
+    });
+    for (QLineEdit *field : {FLength, FWidth})
+        connect(field, &QLineEdit::editingFinished, this,
+                [this, field] { Guarded([this, field] { ReadDimension(field); }); });
     connect(FUnit, &QComboBox::currentIndexChanged, this, [this] {
         Guarded([this] {
             FSettings.Plan.Unit = TLengthUnit(FUnit->currentData().toInt());
@@ -324,6 +352,8 @@ void TTemplateDialog::SetSettings(const TTemplateSettings &settings)
 
 TCuttingPlan TTemplateDialog::Plan() const
 {
+    if (FSettings.Plan.Shape != TCakeShape::Round)
+        return ProposedPlan(FSettings.Plan, PresetSize(FSettings.Portion, FSettings.CustomPortion));
     return TCuttingPlan(FSettings.Plan, FParts, FStartAngle);
 }
 
@@ -357,8 +387,17 @@ void TTemplateDialog::ShowSettings()
 {
     const TPlanSettings &p = FSettings.Plan;
     const QSignalBlocker b1(FUnit), b2(FNumbers), b3(FCentreMark), b4(FCentreCircle), b5(FPaper), b6(FStrip),
-        b7(FLayout), b8(FStagger), b9(FPreset), b10(FCutFile);
+        b7(FLayout), b8(FStagger), b9(FPreset), b10(FCutFile), b11(FShape);
+    const bool round = p.Shape == TCakeShape::Round;
+    FShape->setCurrentIndex(FShape->findData(int(p.Shape)));
     FDiameter->setText(FormatLengthValue(p.Diameter, p.Unit));
+    FLength->setText(FormatLengthValue(p.Length, p.Unit));
+    FWidth->setText(FormatLengthValue(p.Width, p.Unit));
+    FDiameter->setEnabled(round);
+    FLength->setEnabled(!round);
+    FWidth->setEnabled(p.Shape == TCakeShape::Rectangle || p.Shape == TCakeShape::Oval);
+    for (QWidget *w : std::initializer_list<QWidget *>{FCentreCircle, FStrip, FLayout, FShares})
+        w->setEnabled(round);
     FUnit->setCurrentIndex(FUnit->findData(int(p.Unit)));
     FNumbers->setChecked(p.Numbers);
     FCentreMark->setChecked(p.CentreMark);
@@ -379,7 +418,7 @@ void TTemplateDialog::ShowSettings()
     FPortionWidth->setText(FormatLengthValue(p.PortionWidth, p.Unit));
     FStagger->setChecked(p.Stagger);
     for (QWidget *w : std::initializer_list<QWidget *>{FRingWidth, FPortionWidth, FStagger})
-        w->setEnabled(rings);
+        w->setEnabled(round && rings);
     FPreset->setCurrentIndex(FPreset->findData(int(FSettings.Portion)));
     const TPortionSize portion = PresetSize(FSettings.Portion, FSettings.CustomPortion);
     FCustomLength->setText(FormatLengthValue(portion.Length, p.Unit));
@@ -425,34 +464,44 @@ void TTemplateDialog::ReadDiameter()
     Refresh();
 }
 
-void TTemplateDialog::ReadRingWidths(QLineEdit *field)
+// A typed length into `value`, brought within setting id's range; `note`
+// tells of a clamped value (RangeNote's format).
+void TTemplateDialog::ReadLength(QLineEdit *field, double &value, TSettingId id, const QString &note)
 {
-    const bool ring = field == FRingWidth;
     if (const std::optional<double> mm = TypedLength(field)) {
-        double &value = ring ? FSettings.Plan.RingWidth : FSettings.Plan.PortionWidth;
         value = *mm;
-        const TSettingRange range = RangeOf(ring ? TSettingId::RingWidth : TSettingId::PortionWidth);
+        const TSettingRange range = RangeOf(id);
         ClampSettings();
-        FEntryNote = RangeNote(ring ? tr("Largeur d'anneau ramenée à %1 (de %2 à %3).")
-                                    : tr("Largeur de part ramenée à %1 (de %2 à %3)."),
-                               *mm, value, range.Min, range.Max);
+        FEntryNote = RangeNote(note, *mm, value, range.Min, range.Max);
     }
     ShowSettings();
     Refresh();
 }
 
+// A square's side and a hexagon's width across flats are the length; a
+// rectangle's and an oval's width is the second field.
+void TTemplateDialog::ReadDimension(QLineEdit *field)
+{
+    const bool length = field == FLength;
+    ReadLength(field, length ? FSettings.Plan.Length : FSettings.Plan.Width,
+               length ? TSettingId::Length : TSettingId::Width, tr("Dimension ramenée à %1 (de %2 à %3)."));
+}
+
+void TTemplateDialog::ReadRingWidths(QLineEdit *field)
+{
+    const bool ring = field == FRingWidth;
+    ReadLength(field, ring ? FSettings.Plan.RingWidth : FSettings.Plan.PortionWidth,
+               ring ? TSettingId::RingWidth : TSettingId::PortionWidth,
+               ring ? tr("Largeur d'anneau ramenée à %1 (de %2 à %3).")
+                    : tr("Largeur de part ramenée à %1 (de %2 à %3)."));
+}
+
 void TTemplateDialog::ReadCustomPortion(QLineEdit *field)
 {
-    if (const std::optional<double> mm = TypedLength(field)) {
-        const bool length = field == FCustomLength;
-        double &value = length ? FSettings.CustomPortion.Length : FSettings.CustomPortion.Width;
-        value = *mm;
-        const TSettingRange range = RangeOf(length ? TSettingId::CustomLength : TSettingId::CustomWidth);
-        ClampSettings();
-        FEntryNote = RangeNote(tr("Portion ramenée à %1 (de %2 à %3)."), *mm, value, range.Min, range.Max);
-    }
-    ShowSettings();
-    Refresh();
+    const bool length = field == FCustomLength;
+    ReadLength(field, length ? FSettings.CustomPortion.Length : FSettings.CustomPortion.Width,
+               length ? TSettingId::CustomLength : TSettingId::CustomWidth,
+               tr("Portion ramenée à %1 (de %2 à %3)."));
 }
 
 // The planner's plan becomes the plan on show: its layout and widths go
@@ -463,11 +512,12 @@ void TTemplateDialog::ApplyPlanner()
     const TCuttingPlan plan = ProposedPlan(FSettings.Plan, portion, FStartAngle);
     FSettings.Plan = plan.Settings();
     FEntryNote.clear();
-    if (plan.Layout() == TPlanLayout::Wedges)
+    const bool wedges = plan.IsRound() && plan.Layout() == TPlanLayout::Wedges;
+    if (wedges)
         FParts = plan.Parts();
     ShowSettings();
     Refresh();
-    if (plan.Layout() == TPlanLayout::Wedges)
+    if (wedges)
         emit partsCountApplied(plan.Parts());
 }
 
@@ -509,7 +559,8 @@ void TTemplateDialog::Refresh()
     FServings->setText(PlanSummaryLines(plan).join(QLatin1Char('\n')));
     const TCuttingPlan proposed =
         ProposedPlan(FSettings.Plan, PresetSize(FSettings.Portion, FSettings.CustomPortion), FStartAngle);
-    FProposal->setText((proposed.Layout() == TPlanLayout::Wedges
+    FProposal->setText((!proposed.IsRound() ? tr("Proposition\u00a0: %1 parts")
+                        : proposed.Layout() == TPlanLayout::Wedges
                             ? tr("Proposition\u00a0: %1 parts égales")
                             : tr("Proposition\u00a0: %1 parts en anneaux"))
                            .arg(proposed.Parts()));
@@ -525,13 +576,16 @@ void TTemplateDialog::Refresh()
                                                      : tr("%1 parts depuis %2°, %3 pages %4 paysage."))
                                          : (portrait ? tr("%1 parts depuis %2°, %3 page %4 portrait.")
                                                      : tr("%1 parts depuis %2°, %3 page %4 paysage."));
+    const QString shapeFormat =
+        pages > 1 ? (portrait ? tr("%1 parts, %2 pages %3 portrait.") : tr("%1 parts, %2 pages %3 paysage."))
+                  : (portrait ? tr("%1 parts, %2 page %3 portrait.") : tr("%1 parts, %2 page %3 paysage."));
+    const QString paper = composition.Layout.pageSize().name();
     if (composition.Refusal)
         lines << PageRefusalText(*composition.Refusal);
+    else if (plan.IsRound())
+        lines << pageFormat.arg(plan.Parts()).arg(plan.StartAngle()).arg(pages).arg(paper);
     else
-        lines << pageFormat.arg(plan.Parts())
-                     .arg(plan.StartAngle())
-                     .arg(pages)
-                     .arg(composition.Layout.pageSize().name());
+        lines << shapeFormat.arg(plan.Parts()).arg(pages).arg(paper);
     FMessage->setText(lines.join(QLatin1Char('\n')));
 }
 

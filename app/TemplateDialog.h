@@ -19,7 +19,8 @@ class QPrinter;
 class TSharesBox;
 class TTemplatePreview;
 
-// "Gabarit à taille réelle": the diameter and its unit, the template's
+// "Gabarit à taille réelle": the cake's shape, its diameter or dimensions
+// and their unit, the template's
 // options and paper, the layout (equal wedges or rings, with the ring and
 // portion widths and the stagger), the servings planner, the shares of
 // different sizes of a wedge plan, a live preview
@@ -43,6 +44,8 @@ public:
     // "Correction de l'imprimante : 97,0 % × 98,5 %" of the default printer.
     QString CorrectionNote() const;
     TTemplateSettings Settings() const { return FSettings; }
+    // The plan on show; a cake of another shape than round is cut in rows or
+    // bands of the planner's portion.
     TCuttingPlan Plan() const;
     // What the dialog says under its fields: a refused or clamped entry,
     // numbers withheld, the page count.
@@ -68,6 +71,8 @@ private:
     // The range the schema gives the setting, with the dialog's other values.
     TSettingRange RangeOf(TSettingId id) const;
     void ReadDiameter();
+    void ReadDimension(QLineEdit *field);
+    void ReadLength(QLineEdit *field, double &value, TSettingId id, const QString &note);
     void ReadOptions();
     void ReadRingWidths(QLineEdit *field);
     void ReadCustomPortion(QLineEdit *field);
@@ -91,6 +96,9 @@ private:
     QString FPrefsFileName;
 
     QLineEdit *FDiameter = nullptr;
+    QComboBox *FShape = nullptr;
+    QLineEdit *FLength = nullptr;
+    QLineEdit *FWidth = nullptr;
     QComboBox *FUnit = nullptr;
     QCheckBox *FNumbers = nullptr;
     QCheckBox *FCentreMark = nullptr;

@@ -102,6 +102,24 @@ void WriteTables(TDxfOut &out)
     out.Pair(0, "ENDSEC");
 }
 
+// A closed outline as one R12 POLYLINE: its VERTEX entities with their
+// bulges (unchanged by turning y up: a bulge counts counterclockwise as the
+// page is seen), then SEQEND.
+void WritePolyline(TDxfOut &out, const TDrawingPath &p)
+{
+    out.Entity("POLYLINE", p.Layer);
+    out.Int(66, 1);
+    out.Point(10, QPointF());
+    out.Int(70, 1);
+    for (const TOutlineVertex &v : p.Outline) {
+        out.Entity("VERTEX", p.Layer);
+        out.Point(10, v.Point);
+        if (v.Bulge != 0)
+            out.Pair(42, v.Bulge);
+    }
+    out.Entity("SEQEND", p.Layer);
+}
+
 void WriteEntities(TDxfOut &out, const TVectorDrawing &d)
 {
     out.Pair(0, "SECTION");
@@ -111,6 +129,8 @@ void WriteEntities(TDxfOut &out, const TVectorDrawing &d)
         out.Point(10, c.Centre);
         out.Pair(40, c.Radius);
     }
+    for (const TDrawingPath &p : d.Paths)
+        WritePolyline(out, p);
     for (const TDrawingLine &l : d.Lines)
         out.Line(l.From, l.To, l.Layer);
     for (const TDrawingRect &r : d.Rects) {

@@ -5,6 +5,8 @@
 #include "platform/FileWriter.h"
 
 #include <array>
+#include <cmath>
+#include <numbers>
 
 namespace {
 
@@ -58,6 +60,29 @@ QByteArray Stroke(TDrawingLayer layer)
     return ColourOf(RoleOf(layer)).Rgb;
 }
 
+// An outline as one closed path: arcs as SVG arcs, whose sweep flag 1 turns
+// clockwise on the page.
+QByteArray Path(const TDrawingPath &p, const QByteArray &extra)
+{
+    const TOutline &o = p.Outline;
+    if (o.empty())
+        return {};
+    QByteArray d = "M" + N(o[0].Point.x()) + ' ' + N(o[0].Point.y());
+    for (size_t i = 0; i < o.size(); ++i) {
+        const QPointF to = o[(i + 1) % o.size()].Point;
+        const double bulge = o[i].Bulge;
+        if (bulge == 0) {
+            d += " L" + N(to.x()) + ' ' + N(to.y());
+            continue;
+        }
+        const TEdgeArc arc = ArcOf(o[i].Point, to, bulge);
+        d += " A" + N(arc.Radius) + ' ' + N(arc.Radius) + " 0 " +
+             (std::fabs(arc.Sweep) > std::numbers::pi ? '1' : '0') + ' ' + (bulge > 0 ? '0' : '1') + ' ' +
+             N(to.x()) + ' ' + N(to.y());
+    }
+    return "<path d=\"" + d + "Z\"" + extra + "/>\n";
+}
+
 // The primitives of group `group` (1-based), each with its layer as its
 // class, its own stroke width, and its layer's colour where it is not the
 // cut lines' colour of the group.
@@ -73,6 +98,9 @@ void WriteGroup(QByteArray &out, const TVectorDrawing &d, int group)
     for (const TDrawingCircle &c : d.Circles)
         if (c.Group == group)
             out += Circle(c, extra(c.Layer, c.LineWidth));
+    for (const TDrawingPath &p : d.Paths)
+        if (p.Group == group)
+            out += Path(p, extra(p.Layer, p.LineWidth));
     for (const TDrawingLine &l : d.Lines)
         if (l.Group == group)
             out += Line(l, extra(l.Layer, l.LineWidth));
@@ -83,13 +111,17 @@ void WriteGroup(QByteArray &out, const TVectorDrawing &d, int group)
 void WriteLayer(QByteArray &out, const TVectorDrawing &d, TDrawingLayer layer)
 {
     const double width =
-        FirstWidth(d.Circles, layer, FirstWidth(d.Lines, layer, FirstWidth(d.Rects, layer, 0.0)));
+        FirstWidth(d.Circles, layer,
+                   FirstWidth(d.Paths, layer, FirstWidth(d.Lines, layer, FirstWidth(d.Rects, layer, 0.0))));
     const QByteArray colour = Stroke(layer);
     out += "<g id=\"" + LayerName(layer).toLatin1() + "\" fill=\"none\" stroke=\"" + colour +
            "\" stroke-width=\"" + N(width) + "\">\n";
     for (const TDrawingCircle &c : d.Circles)
         if (c.Layer == layer && c.Group == 0)
             out += Circle(c, Width(c.LineWidth, width));
+    for (const TDrawingPath &p : d.Paths)
+        if (p.Layer == layer && p.Group == 0)
+            out += Path(p, Width(p.LineWidth, width));
     for (const TDrawingLine &l : d.Lines)
         if (l.Layer == layer && l.Group == 0)
             out += Line(l, Width(l.LineWidth, width));
@@ -118,7 +150,7 @@ bool HasItems(const TVectorDrawing &d, TDrawingLayer layer)
                 return true;
         return false;
     };
-    return on(d.Circles) || on(d.Lines) || on(d.Rects) || on(d.Texts);
+    return on(d.Circles) || on(d.Paths) || on(d.Lines) || on(d.Rects) || on(d.Texts);
 }
 
 } // namespace

@@ -6,7 +6,8 @@
 #include <QString>
 
 // The drawing as an SVG 1.1 document at true size: width and height in mm,
-// a viewBox in mm over the drawing's bounds, one element per primitive, a
+// a viewBox in mm over the drawing's bounds, one element per primitive (an
+// outline one <path> of lines and arcs), a
 // group per layer with the layer's name as its id ("outline", "cuts",
 // "numbers", "marks" always present), stroke widths in mm. The drawing's
 // named groups (a ring plan's "ring-1", "ring-2"..., "core") follow the

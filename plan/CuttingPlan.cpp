@@ -1,6 +1,8 @@
 #include "plan/CuttingPlan.h"
 
+#include "plan/CakeSize.h"
 #include "plan/SettingsSchema.h"
+#include "plan/ShapePlans.h"
 
 #include <QStringList>
 #include <algorithm>
@@ -15,17 +17,6 @@ QPointF Polar(double radius, double degrees)
 {
     const double a = degrees * Pi / 180;
     return {radius * std::cos(a), -radius * std::sin(a)};
-}
-
-// The whole number of wedges of a core of the given area whose area is
-// nearest the target: of the two counts around area / target, the one
-// with the smaller relative difference; at least one.
-int CoreWedges(double area, double target)
-{
-    const double x = area / target;
-    const int below = std::max(1, int(std::floor(x)));
-    const int above = std::max(1, int(std::ceil(x)));
-    return std::fabs(x / below - 1) <= std::fabs(x / above - 1) ? below : above;
 }
 
 // Rings of width w from radius r inwards, `count` of them, each in the
@@ -81,6 +72,14 @@ TSettingValues ClampedValues(const TPlanSettings &settings, int parts, int start
 
 } // namespace
 
+int CoreWedges(double area, double target)
+{
+    const double x = area / target;
+    const int below = std::max(1, int(std::floor(x)));
+    const int above = std::max(1, int(std::ceil(x)));
+    return std::fabs(x / below - 1) <= std::fabs(x / above - 1) ? below : above;
+}
+
 double TPlanRing::PieceArea() const
 {
     return Pi * (Outer * Outer - Inner * Inner) / Pieces;
@@ -97,7 +96,17 @@ TCuttingPlan::TCuttingPlan(const TPlanSettings &settings, int parts, int startAn
     FSettings = v.Template.Plan;
     FParts = v.Parts;
     FStartAngle = v.StartAngle;
-    BuildRings();
+    if (IsRound()) {
+        BuildRings();
+        BuildRoundPieces();
+    } else {
+        BuildShape();
+    }
+}
+
+QSizeF TCuttingPlan::Extent() const
+{
+    return CakeExtent(FSettings);
 }
 
 // The ring rule. Rings of the ring width are cut from the outside while the
@@ -167,11 +176,15 @@ QPointF TCuttingPlan::CutStart(int ring, int k) const
 
 double TCuttingPlan::MeanArea() const
 {
+    if (!IsRound())
+        return CakeArea(FSettings) / FParts;
     return Pi * Radius() * Radius() / FParts;
 }
 
 double TCuttingPlan::AreaSpread() const
 {
+    if (!IsRound())
+        return PieceSpread(Pieces());
     return Spread(FRings);
 }
 
@@ -202,6 +215,8 @@ double TCuttingPlan::NumberRoom(int ring) const
 
 QPointF TCuttingPlan::NumberPosition(int portion) const
 {
+    if (!IsRound())
+        return Pieces()[size_t(std::clamp(portion, 1, FParts) - 1)].NumberAt;
     if (!FShareBounds.empty())
         return Polar(NumberRadius(0), Core().FirstCut + 180.0 * (FShareBounds[size_t(portion - 1)] +
                                                                  FShareBounds[size_t(portion)]));
@@ -221,6 +236,8 @@ QPointF TCuttingPlan::NumberPosition(int portion) const
 // piece sets the height of all.
 double TCuttingPlan::NumberHeight() const
 {
+    if (!IsRound())
+        return ShapeNumberHeight();
     const double digits = TextLength();
     double height = Radius();
     for (size_t j = 0; j < FRings.size(); ++j) {
@@ -257,6 +274,8 @@ bool TCuttingPlan::NumbersWithheld() const
 TAreaNote TCuttingPlan::AreaNote() const
 {
     TAreaNote note;
+    if (!IsRound())
+        return ShapeAreaNote();
     if (FSettings.Layout == TPlanLayout::Wedges)
         return note;
     note.Footprint = FSettings.RingWidth * FSettings.PortionWidth;
@@ -273,13 +292,15 @@ TAreaNote TCuttingPlan::AreaNote() const
 
 std::vector<TShare> WedgeShares(const TPlanSettings &settings)
 {
-    if (settings.Layout != TPlanLayout::Wedges)
+    if (settings.Layout != TPlanLayout::Wedges || settings.Shape != TCakeShape::Round)
         return {};
     return ReadShares(settings.Shares).Shares;
 }
 
 TVectorDrawing TCuttingPlan::Drawing() const
 {
+    if (!IsRound())
+        return ShapeDrawing();
     TVectorDrawing d;
     const double r = Radius();
     const double half = r + OutlineWidth / 2;
@@ -301,6 +322,12 @@ TVectorDrawing TCuttingPlan::Drawing() const
         for (int k = 0; k < g.Pieces; ++k)
             d.Lines.push_back({CutStart(int(j), k), CutEnd(int(j), k), CutWidth, TDrawingLayer::Cuts, group});
     }
+    AddNumbersAndMark(d);
+    return d;
+}
+
+void TCuttingPlan::AddNumbersAndMark(TVectorDrawing &d) const
+{
     const bool labels =
         std::any_of(FShares.begin(), FShares.end(), [](const TShare &s) { return !s.Label.isEmpty(); });
     const double height = FSettings.Numbers || labels ? NumberHeight() : 0;
@@ -312,5 +339,4 @@ TVectorDrawing TCuttingPlan::Drawing() const
     }
     if (FSettings.CentreMark)
         d.AddCross(QPointF(), CentreMarkSize, MarkWidth, TDrawingLayer::Marks);
-    return d;
 }

@@ -5,6 +5,7 @@
 #include "render/VectorDrawing.h"
 
 #include <QPointF>
+#include <QSizeF>
 #include <QString>
 #include <vector>
 
@@ -49,6 +50,51 @@ struct TPlanRing {
     double RimWidth() const;
 };
 
+// What a group of a plan's pieces is: a wedge plan's wedges, a ring or the
+// core of a round or hexagonal plan (a hexagon's rings are bands that follow
+// its sides), a row of a square, rectangular or oval plan.
+enum class TGroupKind { Wedges, Ring, Core, Band, Row };
+
+// A group of consecutive pieces. Outer and Inner (mm): a ring's or band's
+// distance from the centre outside and inside (a radius, or half a width
+// across flats), a core's outside and 0; a row's two edges across the
+// rows, from the centre (Outer the smaller).
+struct TPlanGroup {
+    TGroupKind Kind = TGroupKind::Wedges;
+    int First = 0; // its first piece's index in the plan's pieces
+    int Count = 0;
+    double Outer = 0;
+    double Inner = 0;
+};
+
+// One piece of a plan: its outline (mm, counterclockwise on the page), its
+// area (mm²), its group's index, where its number sits and the room the
+// number has there (horizontally and vertically, mm), and its footprint:
+// Length across its group (a ring's, band's or row's width), Width along
+// it (its area over its Length).
+struct TPlanPiece {
+    TOutline Outline;
+    double Area = 0;
+    int Group = 0;
+    QPointF NumberAt;
+    QSizeF NumberBox;
+    double Length = 0;
+    double Width = 0;
+};
+
+// A plan of a shape other than round as its builder lays it out: the
+// cake's outline, the groups and their pieces, the cut lines (those inside
+// a group on layer Cuts, those between groups on layer Rings) and the
+// outlines between groups (a hexagon's bands, layer Rings), each with its
+// group (1-based index into Groups).
+struct TShapeGeometry {
+    TOutline Outline;
+    std::vector<TPlanGroup> Groups;
+    std::vector<TPlanPiece> Pieces;
+    std::vector<TDrawingLine> Cuts;
+    std::vector<TDrawingPath> Boundaries;
+};
+
 // A cake cut into pieces, in mm, centre at the origin, y downwards. Angles
 // are degrees counterclockwise from 3 o'clock, the way the main window's pie
 // turns. The plan is a list of rings from the outside in, the core last; a
@@ -58,6 +104,13 @@ struct TPlanRing {
 // (WedgeShares) has a piece per share and its cut k at FirstCut + 360 x the
 // part of the cake the shares before k take (ShareBounds). Pieces are numbered ring by ring
 // from the outside, the core last.
+//
+// A cake of another shape (TPlanSettings::Shape) is centred at the origin
+// with its longer side horizontal and cut in rows (square, rectangle, oval)
+// or in bands and a core (hexagon) of RingWidth, in pieces of about
+// PortionWidth (plan/CuttingPlan_Grid.cpp, _Hexagon.cpp, _Oval.cpp); the
+// part count and the start angle do not apply to it, and its rings are
+// empty: Groups and Pieces tell its plan.
 class TCuttingPlan {
 public:
     // The settings, the part count and the start angle are brought within
@@ -66,6 +119,15 @@ public:
     TCuttingPlan(const TPlanSettings &settings = {}, int parts = TSettingValues().Parts, int startAngle = 0);
 
     const TPlanSettings &Settings() const { return FSettings; }
+    TCakeShape Shape() const { return FSettings.Shape; }
+    bool IsRound() const { return FSettings.Shape == TCakeShape::Round; }
+    // Width by height on the template (CakeExtent, plan/CakeSize.h).
+    QSizeF Extent() const;
+    // Every shape: the groups of pieces in the order of their numbers, and
+    // the pieces, numbered from 1 in this order. A round plan's follow its
+    // rings (one group of wedges for a wedge plan).
+    const std::vector<TPlanGroup> &Groups() const { return FGeometry.Groups; }
+    const std::vector<TPlanPiece> &Pieces() const { return FGeometry.Pieces; }
     TPlanLayout Layout() const { return FSettings.Layout; }
     // Every piece of the plan.
     int Parts() const { return FParts; }
@@ -122,6 +184,13 @@ public:
 
 private:
     void BuildRings();
+    void BuildRoundPieces();
+    void BuildShape();
+    double ShapeNumberHeight() const;
+    TAreaNote ShapeAreaNote() const;
+    TVectorDrawing ShapeDrawing() const;
+    // The numbers when asked for and drawable, the centre mark when asked for.
+    void AddNumbersAndMark(TVectorDrawing &drawing) const;
     double NumberRadius(int ring) const;
     // The width across piece of ring j at its number, mm.
     double NumberRoom(int ring) const;
@@ -136,8 +205,12 @@ private:
     std::vector<TShare> FShares;
     // ShareBounds of FShares; empty for equal wedges.
     std::vector<double> FShareBounds;
+    // Every shape's groups and pieces; another shape than round's outline,
+    // cuts and boundaries too.
+    TShapeGeometry FGeometry;
 };
 
 // The shares a plan of these settings cuts: those of its share list for a
-// wedge plan, none for another layout or an empty or refused list.
+// round wedge plan, none for another layout or shape or an empty or refused
+// list.
 std::vector<TShare> WedgeShares(const TPlanSettings &settings);

@@ -65,18 +65,28 @@ double RulerBand(const TCuttingPlan &plan)
 // tile holding the centre of a small cake always). Whatever of the cake a
 // tile reached by less shows lies within TileOverlap of its side or corner
 // facing the centre, in the overlap it shares with a tile nearer the
-// centre, and so on a printed tile in the end.
-void MarkPrintedTiles(TLayoutTry &t, double radius)
+// centre, and so on a printed tile in the end. A cake of another shape than
+// round is judged by its extent's rectangle: a tile it reaches by less
+// than TileOverlap both ways of that rectangle holds only a strip of it
+// that the neighbour nearer the centre shows too.
+void MarkPrintedTiles(TLayoutTry &t, const TCuttingPlan &plan)
 {
     t.Printed.assign(size_t(t.Rows) * size_t(t.Columns), false);
     t.TilePages = 0;
-    const double depth = std::min(TileOverlap, radius);
+    const double radius = plan.Radius();
+    const QSizeF extent = plan.Extent();
+    const QRectF cake(t.Centre - QPointF(extent.width(), extent.height()) / 2, extent);
+    const double depth = plan.IsRound() ? std::min(TileOverlap, radius)
+                                        : std::min({TileOverlap, extent.width() / 2, extent.height() / 2});
     for (int r = 0; r < t.Rows; ++r)
         for (int c = 0; c < t.Columns; ++c) {
             const QRectF tile(QPointF(c * t.StepX(), r * t.StepY()), t.Template.size());
             const double dx = std::max({tile.left() - t.Centre.x(), 0.0, t.Centre.x() - tile.right()});
             const double dy = std::max({tile.top() - t.Centre.y(), 0.0, t.Centre.y() - tile.bottom()});
-            if (radius - std::hypot(dx, dy) >= depth) {
+            const QRectF shared = tile.intersected(cake);
+            const bool reached = plan.IsRound() ? radius - std::hypot(dx, dy) >= depth
+                                                : shared.width() >= depth && shared.height() >= depth;
+            if (reached) {
                 t.Printed[size_t(r * t.Columns + c)] = true;
                 ++t.TilePages;
             }
@@ -103,8 +113,8 @@ TLayoutTry Try(const TCuttingPlan &plan, const QRectF &bounds, const TPageOption
     const QSizeF covered(t.Columns * t.StepX() + TileOverlap, t.Rows * t.StepY() + TileOverlap);
     t.Centre = QPointF((covered.width() - bounds.width()) / 2, (covered.height() - bounds.height()) / 2) -
                bounds.topLeft();
-    MarkPrintedTiles(t, plan.Radius());
-    if (options.CircumferenceStrip) {
+    MarkPrintedTiles(t, plan);
+    if (options.CircumferenceStrip && plan.IsRound()) {
         t.StripPieces = PiecesFor(std::numbers::pi * plan.Diameter(), t.Area.width(), TileOverlap);
         t.StripPerPage = std::max(1, int(t.Template.height() / StripBand));
     }

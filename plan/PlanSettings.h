@@ -13,9 +13,19 @@
 // outside in with a core cut into wedges.
 enum class TPlanLayout { Wedges, Rings };
 
+// The cake's shape seen from above.
+enum class TCakeShape { Round, Square, Rectangle, Hexagon, Oval };
+
 // What a person chooses for a true-size template.
 struct TPlanSettings {
+    // A round cake's diameter.
     double Diameter = 240;
+    // A cake of another shape: a square's side is Length, a hexagon's width
+    // across its flats is Length; a rectangle and an oval measure Length by
+    // Width, and lie on the template with their longer side horizontal.
+    TCakeShape Shape = TCakeShape::Round;
+    double Length = 300;
+    double Width = 200;
     TLengthUnit Unit = TLengthUnit::Centimetre;
     bool Numbers = false;
     bool CentreMark = true;
@@ -24,7 +34,8 @@ struct TPlanSettings {
     double CentreCircle = 0;
     TPlanLayout Layout = TPlanLayout::Wedges;
     // Ring layout: a ring's width along the radius (the portion's length)
-    // and a piece's width along the ring's middle circle.
+    // and a piece's width along the ring's middle circle. Every other shape
+    // is cut in rows or bands of RingWidth, in pieces of PortionWidth.
     double RingWidth = 50;
     double PortionWidth = 25;
     // Ring layout: every other ring (the core counting as the last one)
@@ -56,7 +67,7 @@ struct TPageOptions {
     // Margins on all four sides, mm.
     double Margin = 10;
     // A strip of the cake's circumference with a mark at every cut, on pages
-    // of its own after the template's.
+    // of its own after the template's; a round cake's only.
     bool CircumferenceStrip = false;
 
     friend bool operator==(const TPageOptions &, const TPageOptions &) = default;

@@ -37,6 +37,11 @@ TCuttingPlan ProposedPlan(const TPlanSettings &base, const TPortionSize &portion
     ClampSettings(v);
     TPlanSettings s = v.Template.Plan;
     s.Shares.clear();
+    if (s.Shape != TCakeShape::Round) {
+        s.RingWidth = portion.Length;
+        s.PortionWidth = portion.Width;
+        return TCuttingPlan(s);
+    }
     if (s.Diameter <= MaxWedgeDiameter) {
         s.Layout = TPlanLayout::Wedges;
         return TCuttingPlan(s, WedgesFor(s.Diameter, portion), startAngle);
@@ -51,6 +56,19 @@ TPlanSummary SummaryOf(const TCuttingPlan &plan)
 {
     TPlanSummary summary;
     summary.Portions = plan.Parts();
+    if (!plan.IsRound()) {
+        for (const TPlanGroup &g : plan.Groups()) {
+            TGroupSummary s{g.Kind, g.Outer, g.Inner, g.Count};
+            for (int i = g.First; i < g.First + g.Count; ++i) {
+                const TPlanPiece &p = plan.Pieces()[size_t(i)];
+                s.Length += p.Length / g.Count;
+                s.Width += p.Width / g.Count;
+                s.Area += p.Area / g.Count;
+            }
+            summary.Groups.push_back(s);
+        }
+        return summary;
+    }
     for (const TPlanRing &ring : plan.Rings())
         summary.Rings.push_back({ring.IsCore(), ring.Outer, ring.Inner, ring.Pieces, ring.PieceAngle(),
                                  ring.RimWidth(), ring.PieceArea()});

@@ -19,10 +19,11 @@ TPortionSize PresetSize(TPortionPreset preset, const TPortionSize &custom = {});
 // MaxParts].
 int WedgesFor(double diameter, const TPortionSize &portion);
 
-// The plan proposed for the cake of `base` (its diameter, unit and drawing
-// options are kept, its shares dropped): equal wedges (WedgesFor) up to
-// MaxWedgeDiameter, rings of the portion's length cut in pieces of its width
-// beyond it.
+// The plan proposed for the cake of `base` (its shape, size, unit and
+// drawing options are kept, its shares dropped): for a round cake equal
+// wedges (WedgesFor) up to MaxWedgeDiameter, rings of the portion's length
+// cut in pieces of its width beyond it; for the other shapes their rows or
+// bands of the portion's length cut in pieces of its width.
 TCuttingPlan ProposedPlan(const TPlanSettings &base, const TPortionSize &portion, int startAngle = 0);
 
 // One ring of a plan, or its core, as the summary tells it; lengths in mm,
@@ -47,13 +48,29 @@ struct TShareSummary {
     double Area = 0;
 };
 
+// A group of pieces of a plan of another shape than round (TPlanGroup):
+// its pieces' mean footprint (length across the group, width along it, mm)
+// and mean area (mm²).
+struct TGroupSummary {
+    TGroupKind Kind = TGroupKind::Row;
+    double Outer = 0;
+    double Inner = 0;
+    int Pieces = 0;
+    double Length = 0;
+    double Width = 0;
+    double Area = 0;
+};
+
 struct TPlanSummary {
     int Portions = 0;
-    // From the outside in, the core last; a wedge plan has its core alone.
+    // A round plan's rings from the outside in, the core last; a wedge plan
+    // has its core alone.
     std::vector<TRingSummary> Rings;
     // A wedge plan with shares: each share from the first cut, its ring's
     // values being then the mean share's. Empty for equal wedges.
     std::vector<TShareSummary> Shares;
+    // Another shape's rows, or its bands and core.
+    std::vector<TGroupSummary> Groups;
 };
 
 TPlanSummary SummaryOf(const TCuttingPlan &plan);

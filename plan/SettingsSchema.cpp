@@ -1,5 +1,6 @@
 #include "plan/SettingsSchema.h"
 
+#include "plan/CakeSize.h"
 #include "platform/IntConvert.h"
 
 #include <QLocale>
@@ -7,11 +8,8 @@
 #include <QSizeF>
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
 namespace {
-
-constexpr double Pi = std::numbers::pi;
 
 // A member as the schema's number, and back.
 template <class T> double AsNumber(T value)
@@ -35,6 +33,17 @@ template <class T> T FromNumber(double x)
 double Radius(const TSettingValues &v)
 {
     return v.Template.Plan.Diameter / 2;
+}
+
+// The widest a ring or a row may be, and the cake's longest extent.
+double Reach(const TSettingValues &v)
+{
+    return CakeReach(v.Template.Plan);
+}
+
+double Extent(const TSettingValues &v)
+{
+    return CakeExtent(v.Template.Plan).width();
 }
 
 // The accessors of one member of TSettingValues, for the entries below.
@@ -94,6 +103,37 @@ std::vector<TSetting> MakeSchema()
                      },
                  .Get = GET(Template.Plan.Diameter),
                  .Set = SET(Template.Plan.Diameter)});
+    s.push_back(
+        {.Id = Shape,
+         .Kind = K::Word,
+         .Section = tpl,
+         .Key = QStringLiteral("Shape"),
+         .Option = QStringLiteral("shape"),
+         .Uses = Template | UsePlan,
+         .Words = {word(TCakeShape::Round, {"round", "rond"}), word(TCakeShape::Square, {"square", "carre"}),
+                   word(TCakeShape::Rectangle, {"rectangle", "sheet"}),
+                   word(TCakeShape::Hexagon, {"hexagon", "hexagone"}),
+                   word(TCakeShape::Oval, {"oval", "ovale"})},
+         .Get = GET(Template.Plan.Shape),
+         .Set = SET(Template.Plan.Shape)});
+    const auto side = [](const TSettingValues &) { return TSettingRange{MinDiameter, MaxDiameter}; };
+    s.push_back({.Id = Length,
+                 .Kind = K::Length,
+                 .Section = tpl,
+                 .Key = QStringLiteral("Length"),
+                 .Option = QStringLiteral("dimensions"),
+                 .Uses = Template | UsePlan,
+                 .Covers = {Width},
+                 .Range = side,
+                 .Get = GET(Template.Plan.Length),
+                 .Set = SET(Template.Plan.Length)});
+    s.push_back({.Id = Width,
+                 .Kind = K::Length,
+                 .Section = tpl,
+                 .Key = QStringLiteral("Width"),
+                 .Range = side,
+                 .Get = GET(Template.Plan.Width),
+                 .Set = SET(Template.Plan.Width)});
     s.push_back({.Id = Unit,
                  .Kind = K::Word,
                  .Section = tpl,
@@ -172,7 +212,7 @@ std::vector<TSetting> MakeSchema()
                  .Uses = Template,
                  .Range =
                      [](const TSettingValues &v) {
-                         return TSettingRange{std::min(MinRingWidth, Radius(v)), Radius(v)};
+                         return TSettingRange{std::min(MinRingWidth, Reach(v)), Reach(v)};
                      },
                  .Get = GET(Template.Plan.RingWidth),
                  .Set = SET(Template.Plan.RingWidth)});
@@ -184,9 +224,10 @@ std::vector<TSetting> MakeSchema()
                  .Uses = Template,
                  .Range =
                      [](const TSettingValues &v) {
-                         const double d = v.Template.Plan.Diameter, r = d / 2;
-                         const double least = std::max(std::min(MinPortionWidth, d),
-                                                       Pi * r * r / (MaxParts * v.Template.Plan.RingWidth));
+                         const double d = Extent(v);
+                         const double least =
+                             std::max(std::min(MinPortionWidth, d),
+                                      CakeArea(v.Template.Plan) / (MaxParts * v.Template.Plan.RingWidth));
                          return TSettingRange{std::min(least, d), d};
                      },
                  .Get = GET(Template.Plan.PortionWidth),
@@ -322,9 +363,14 @@ TSettingRefusal Refusal(const TSetting &setting, TSettingRefusal::TReason reason
 std::optional<std::pair<double, double>> TwoLengths(const QString &text, TLengthUnit bareUnit)
 {
     static const QRegularExpression times(QStringLiteral("[xX\u00D7]"));
-    const QStringList sides = text.split(times);
+    QStringList sides = text.split(times);
     if (sides.size() != 2)
         return std::nullopt;
+    // A unit after the second length alone is the first's too.
+    static const QRegularExpression unit(QStringLiteral("[^0-9.,\\s]+\\s*$"));
+    const QRegularExpressionMatch second = unit.match(sides[1]);
+    if (second.hasMatch() && !unit.match(sides[0]).hasMatch())
+        sides[0] += second.captured();
     const std::optional<double> a = ParseLength(sides[0], bareUnit);
     const std::optional<double> b = ParseLength(sides[1], bareUnit);
     if (!a || !b || *a <= 0 || *b <= 0)
@@ -376,8 +422,16 @@ std::optional<TSettingRefusal> ReadSetting(const TSetting &setting, const QStrin
     case TSettingKind::Length:
         if (const std::optional<double> mm = ParseLength(text, bareUnit)) {
             setting.Set(values, *mm);
+            for (TSettingId covered : setting.Covers)
+                Setting(covered).Set(values, *mm);
             return std::nullopt;
         }
+        if (!setting.Covers.empty())
+            if (const auto sides = TwoLengths(text, bareUnit)) {
+                setting.Set(values, sides->first);
+                Setting(setting.Covers.front()).Set(values, sides->second);
+                return std::nullopt;
+            }
         return Refusal(setting, NotUnderstood, text);
     case TSettingKind::Flag:
         if (const std::optional<int> n = TryStrToInt(text)) {

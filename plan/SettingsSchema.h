@@ -32,7 +32,9 @@ inline constexpr double MaxCentreCircleShare = 0.5;
 // Ring layout: the ring width lies in [MinRingWidth, radius], the portion
 // width in [MinPortionWidth, diameter], and a portion's footprint (ring
 // width x portion width) is at least the cake's top over MaxParts, so that
-// a plan has about MaxParts pieces at most.
+// a plan has about MaxParts pieces at most. The other shapes' rows and bands
+// take the same ranges with the cake's reach and extent (plan/CakeSize.h)
+// for its radius and diameter.
 inline constexpr double MinRingWidth = 10;
 inline constexpr double MinPortionWidth = 10;
 // A custom portion's lengths.
@@ -43,6 +45,9 @@ enum class TSettingId {
     Parts,
     StartAngle,
     Diameter,
+    Shape,
+    Length,
+    Width,
     Unit,
     Numbers,
     CentreMark,
@@ -150,7 +155,10 @@ struct TSettingRefusal {
 // (a bare number in bareUnit), 0 or 1 for a flag, one of the words, a paper,
 // a share list (kept as typed, blanks around it trimmed).
 // A Word setting with Covers reads their values too (a portion "LxW": the
-// custom portion's length and width, the portion custom). NotUnderstood for
+// custom portion's length and width, the portion custom); a Length setting
+// with Covers reads "LxW" into itself and the one it covers, and a single
+// length into both (a square's side). In "LxW" a unit after the second
+// length alone applies to both ("13x9in"). NotUnderstood for
 // text that is none of those, and OutOfRange for a whole number beyond 32
 // bits; otherwise nothing, the value stored even when out of its range.
 std::optional<TSettingRefusal> ReadSetting(const TSetting &setting, const QString &text, TLengthUnit bareUnit,

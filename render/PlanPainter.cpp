@@ -90,6 +90,15 @@ public:
                edge(-d.y(), l.From.y() - box.top()) && edge(d.y(), box.bottom() - l.From.y());
     }
 
+    // A path shows nothing beyond its bounds grown by half its stroke.
+    bool Shows(const TDrawingPath &p) const
+    {
+        if (!FWindow)
+            return true;
+        const double half = Half(p.LineWidth);
+        return FWindow->intersects(BoundsOf(p.Outline).adjusted(-half, -half, half, half));
+    }
+
     // A stroked rectangle shows nothing inside its hole.
     bool Shows(const TDrawingRect &r) const
     {
@@ -146,6 +155,12 @@ void PaintVisible(QPainter &painter, const TVectorDrawing &drawing, const QTrans
             continue;
         painter.setPen(pen(c.LineWidth));
         painter.drawEllipse(c.Centre, c.Radius, c.Radius);
+    }
+    for (const TDrawingPath &p : drawing.Paths) {
+        if (!culling.Shows(p))
+            continue;
+        painter.setPen(pen(p.LineWidth));
+        painter.drawPath(PathOf(p.Outline));
     }
     double width = -1;
     for (const TDrawingLine &l : drawing.Lines) {

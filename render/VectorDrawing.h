@@ -1,5 +1,7 @@
 #pragma once
 
+#include "render/Outline.h"
+
 #include <QPointF>
 #include <QRectF>
 #include <QString>
@@ -9,9 +11,10 @@
 // A drawing made of plain primitives in millimetres, y growing downwards, the
 // way the cutting plan and the page composer hand their geometry to the
 // painter and to the SVG and DXF writers. Every primitive belongs to a layer,
-// which the writers keep apart (SVG groups, DXF layers). Circles and lines
-// may also belong to a named group of the drawing (Group, 1-based index into
-// TVectorDrawing::Groups; 0 for none), which the SVG writer keeps together.
+// which the writers keep apart (SVG groups, DXF layers). Circles, lines and
+// paths may also belong to a named group of the drawing (Group, 1-based
+// index into TVectorDrawing::Groups; 0 for none), which the SVG writer keeps
+// together.
 
 enum class TDrawingLayer { Outline, Cuts, Numbers, Marks, Pages, Rings };
 
@@ -49,6 +52,15 @@ struct TDrawingLine {
     int Group = 0;
 };
 
+// A closed outline (straight edges and arcs) stroked with a line of
+// LineWidth mm centred on it: a cake's outline that is not a circle.
+struct TDrawingPath {
+    TOutline Outline;
+    double LineWidth = 0;
+    TDrawingLayer Layer = TDrawingLayer::Outline;
+    int Group = 0;
+};
+
 // An axis-aligned rectangle, stroked, or filled when Filled: in black, or
 // in the grey of level Grey (0 black to 1 white) on paper. Painters fill
 // before they stroke, so that a filled band lies under the lines. Its
@@ -81,6 +93,7 @@ struct TVectorDrawing {
     QRectF Bounds;
     std::vector<TDrawingCircle> Circles;
     std::vector<TDrawingLine> Lines;
+    std::vector<TDrawingPath> Paths;
     std::vector<TDrawingRect> Rects;
     std::vector<TDrawingText> Texts;
     // The names of the groups, in drawing order; unique, usable as XML ids.

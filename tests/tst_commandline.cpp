@@ -552,6 +552,69 @@ private slots:
         QCOMPARE(plan.Layout(), diameter <= MaxWedgeDiameter ? TPlanLayout::Wedges : TPlanLayout::Rings);
     }
 
+    // Cakes of other shapes: --plan prints their rows or bands as the
+    // template dialog does, --export writes them; the options of a round
+    // cake are refused for them and --dimensions for a round one.
+    void shapes_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("message"); // standard error's line, or standard output's last
+        const QString help = Nb("\nVoir «~tranchel --help~».");
+        const QStringList dxf{"--export", "%d/t.dxf"};
+        QTest::newRow("sheet of the chart")
+            << QStringList{"--plan", "--shape", "sheet", "--dimensions", "13x9in", "--portion", "2x1in"} << 0
+            << "Total : 54 parts";
+        QTest::newRow("square, French word")
+            << QStringList{"--plan", "--shape", "carré", "--dimensions", "20"} << 0 << "Total : 32 parts";
+        QTest::newRow("hexagon, English word")
+            << QStringList{"--plan", "--shape", "hexagon", "--dimensions", "30cm", "--portion", "party"} << 0
+            << "Total : 39 parts";
+        QTest::newRow("oval export") << dxf + QStringList{"--shape", "ovale", "--dimensions", "30x20"} << 0
+                                     << "";
+        QTest::newRow("diameter of a square")
+            << QStringList{"--plan", "--shape", "square", "--diameter", "20"} << 2
+            << Nb("tranchel~: L'option --diameter ne s'applique qu'à un gâteau rond (--shape rond).") + help;
+        QTest::newRow("angle of a hexagon")
+            << dxf + QStringList{"--shape", "hexagone", "--dimensions", "30", "--angle", "10"} << 2
+            << Nb("tranchel~: L'option --angle ne s'applique qu'à un gâteau rond (--shape rond).") + help;
+        QTest::newRow("ring width of an oval")
+            << dxf + QStringList{"--shape", "oval", "--dimensions", "30x20", "--ring-width", "3"} << 2
+            << Nb("tranchel~: L'option --ring-width ne s'applique qu'à un gâteau rond (--shape rond).") +
+                   help;
+        QTest::newRow("dimensions of a round cake")
+            << dxf + QStringList{"--dimensions", "20x30"} << 2
+            << Nb("tranchel~: L'option --dimensions ne s'applique pas à un gâteau rond~: donnez son diamètre "
+                  "(--diameter).") +
+                   help;
+        QTest::newRow("dimensions out of range")
+            << QStringList{"--plan", "--shape", "square", "--dimensions", "3m"} << 1
+            << Nb("tranchel~: Valeur refusée pour --dimensions~: «~3m~» est hors de l'intervalle de 1~cm à "
+                  "200~cm.");
+        QTest::newRow("unknown shape")
+            << QStringList{"--plan", "--shape", "star", "--dimensions", "20"} << 1
+            << Nb("tranchel~: Valeur refusée pour --shape~: «~star~» n'est pas reconnu~; les valeurs "
+                  "possibles "
+                  "sont round, rond, square, carre, rectangle, sheet, hexagon, hexagone, oval, ovale.");
+    }
+    void shapes()
+    {
+        QFETCH(QStringList, args);
+        QFETCH(int, status);
+        QFETCH(QString, message);
+        QTemporaryDir dir;
+        const TRun run = RunProgram(args.replaceInStrings("%d", dir.path()));
+        QCOMPARE(run.Status, status);
+        if (status != 0) {
+            QVERIFY2(run.Err.contains(message + "\n"), qPrintable(run.Err));
+            QCOMPARE(Entries(dir.path()), QStringList());
+        } else if (message.isEmpty()) {
+            QCOMPARE(Entries(dir.path()), QStringList{"t.dxf"});
+        } else {
+            QVERIFY2(run.Out.endsWith(message + "\n"), qPrintable(run.Out));
+        }
+    }
+
     // --export of a template in rings: --layout anneaux cuts rings of
     // --portion (else the project's, else the wedding portion), --layout
     // parts equal wedges; without --layout the project's plan. ezdxf reads

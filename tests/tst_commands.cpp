@@ -82,7 +82,8 @@ class TestCommands : public QObject {
     static inline const QByteArray currentProject{"[CircleValues]\nPartsCount=7\nRotationAngle=30\n"};
     // The template section a project is saved with, its settings untouched.
     static inline const QByteArray defaultTemplate{
-        "[Template]\nDiameter=240\nUnit=cm\nNumbers=0\nCentreMark=1\nCentreCircle=0\nPaper=A4\nStrip=0\n"
+        "[Template]\nDiameter=240\nShape=round\nLength=300\nWidth=200\nUnit=cm\nNumbers=0\nCentreMark="
+        "1\nCentreCircle=0\nPaper=A4\nStrip=0\n"
         "Layout=wedges\nRingWidth=50\nPortionWidth=25\nStagger=0\nPortion=wedding\nCustomLength=50\n"
         "CustomWidth=25\n"};
     QString loadCurrentProject()

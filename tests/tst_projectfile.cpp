@@ -151,6 +151,24 @@ private slots:
         QTest::newRow("bounds") << QByteArray("[Template]\nDiameter=10\n") << Settings(10);
         QTest::newRow("centre circle over half the radius")
             << QByteArray("[Template]\nDiameter=200\nCentreCircle=80\n") << Settings(200, 50);
+        // A file of the version before shapes holds no shape: the round cake it was.
+        QTest::newRow("before shapes")
+            << QByteArray("[Template]\nDiameter=180.5\nLayout=rings\n")
+            << Changed(Settings(180.5), [](TTemplateSettings &s) { s.Plan.Layout = TPlanLayout::Rings; });
+        QTest::newRow("sheet cake") << QByteArray("[Template]\nShape=Sheet\nLength=457.2\nWidth=304,8\n")
+                                    << Changed(defaults, [](TTemplateSettings &s) {
+                                           s.Plan.Shape = TCakeShape::Rectangle;
+                                           s.Plan.Length = 457.2;
+                                           s.Plan.Width = 304.8;
+                                       });
+        QTest::newRow("French shape, a side brought in")
+            << QByteArray("[Template]\nShape=hexagone\nLength=250\nWidth=3000\n")
+            << Changed(defaults, [](TTemplateSettings &s) {
+                   s.Plan.Shape = TCakeShape::Hexagon;
+                   s.Plan.Length = 250;
+                   s.Plan.Width = MaxDiameter;
+               });
+        QTest::newRow("unknown shape") << QByteArray("[Template]\nShape=star\n") << defaults;
         QTest::newRow("hexadecimal flag") << QByteArray("[Template]\nNumbers=0x1\nCentreMark=0\n")
                                           << Changed(defaults, [](TTemplateSettings &s) {
                                                  s.Plan.Numbers = true;
@@ -220,6 +238,11 @@ private slots:
         QTest::newRow("shares") << Changed(TTemplateSettings(), [](TTemplateSettings &s) {
             s.Plan.Shares = "adultes 10x1 ; enfants 6 × 0,5";
         }) << QByteArray("\nShares=adultes 10x1 ; enfants 6 × 0,5\n");
+        QTest::newRow("oval") << Changed(TTemplateSettings(), [](TTemplateSettings &s) {
+            s.Plan.Shape = TCakeShape::Oval;
+            s.Plan.Length = 350;
+            s.Plan.Width = 250.5;
+        }) << QByteArray("\nShape=oval\nLength=350\nWidth=250.5\n");
         for (TPortionPreset preset :
              {TPortionPreset::Wedding, TPortionPreset::Party, TPortionPreset::Generous}) {
             const char *key = preset == TPortionPreset::Wedding ? "wedding"

@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QProcess>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTableWidget>
@@ -459,6 +460,82 @@ private slots:
             inside = dark;
         }
         QVERIFY2(crossings >= 8, qPrintable(QString::number(crossings)));
+    }
+
+    // A cake of another shape: its dimensions instead of the diameter, the
+    // round cake's layout fields off, the plan cut in the planner's portion
+    // and its rows or bands in the servings; settings kept.
+    void shapedCake_data()
+    {
+        QTest::addColumn<int>("shape");
+        QTest::addColumn<QString>("length");
+        QTest::addColumn<QString>("width");
+        QTest::addColumn<QString>("servings"); // the first line's start
+        QTest::addColumn<int>("parts");
+        QTest::newRow("sheet 12 x 18 in") << int(TCakeShape::Rectangle) << "18 in"
+                                          << "12in"
+                                          << "Rangée 1 : 18 parts de 5,08 × 2,54" << 108;
+        QTest::newRow("square 20") << int(TCakeShape::Square) << "20"
+                                   << ""
+                                   << "Rangée 1 : 8 parts" << 32;
+        QTest::newRow("hexagon 30") << int(TCakeShape::Hexagon) << "30"
+                                    << ""
+                                    << "Bande 1, de 15 à 10\u00a0cm du centre : " << 0;
+        QTest::newRow("oval 30 x 20") << int(TCakeShape::Oval) << "300 mm"
+                                      << "20"
+                                      << "Rangée 1 : " << 0;
+    }
+    void shapedCake()
+    {
+        QFETCH(int, shape);
+        QFETCH(QString, length);
+        QFETCH(QString, width);
+        QFETCH(QString, servings);
+        QFETCH(int, parts);
+        TTemplateDialog dialog;
+        dialog.SetPie(8, 30);
+        Choose(dialog, "shape", shape);
+        QVERIFY(!dialog.findChild<QLineEdit *>("diameter")->isEnabled());
+        QVERIFY(!dialog.findChild<QComboBox *>("layout")->isEnabled());
+        QVERIFY(dialog.findChild<QLineEdit *>("length")->isEnabled());
+        const bool sides = shape == int(TCakeShape::Rectangle) || shape == int(TCakeShape::Oval);
+        QCOMPARE(dialog.findChild<QLineEdit *>("width")->isEnabled(), sides);
+        if (sides && shape == int(TCakeShape::Rectangle)) {
+            Choose(dialog, "portionPreset", int(TPortionPreset::Custom));
+            Type(dialog, "customLength", "2 in");
+            Type(dialog, "customWidth", "1 in");
+        }
+        Type(dialog, "length", length);
+        if (sides)
+            Type(dialog, "width", width);
+        const TCuttingPlan plan = dialog.Plan();
+        QCOMPARE(plan.Shape(), TCakeShape(shape));
+        QCOMPARE(plan.StartAngle(), 0);
+        QVERIFY2(dialog.Servings().startsWith(servings), qPrintable(dialog.Servings()));
+        if (parts)
+            QCOMPARE(plan.Parts(), parts);
+        QVERIFY(dialog.Servings().endsWith(QString("Total : %1 parts").arg(plan.Parts())));
+        QVERIFY2(dialog.Message().startsWith(QString("%1 parts, ").arg(plan.Parts())),
+                 qPrintable(dialog.Message()));
+        const TTemplateSettings settings = dialog.Settings();
+        TTemplateDialog again;
+        again.SetSettings(settings);
+        QCOMPARE(again.Settings(), settings);
+        QCOMPARE(again.Plan().Parts(), plan.Parts());
+        // The screen with the dialog of a sheet cake, taken by ImageMagick's
+        // import when asked for.
+        if (const QByteArray path = qgetenv("TRANCHEL_SHAPE_SCREENSHOT");
+            !path.isEmpty() && shape == int(TCakeShape::Rectangle)) {
+            TTemplateSettings numbered = dialog.Settings();
+            numbered.Plan.Numbers = true;
+            dialog.SetSettings(numbered);
+            dialog.resize(1150, 720);
+            dialog.move(0, 0);
+            dialog.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+            QTest::qWait(300);
+            QCOMPARE(QProcess::execute("import", {"-window", "root", QString::fromLocal8Bit(path)}), 0);
+        }
     }
 
     // The preview paints the outline across its middle, and a cut from the

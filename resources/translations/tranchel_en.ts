@@ -112,6 +112,12 @@
     <message>
         <source>L&apos;option %1 ne s&apos;applique qu&apos;à une découpe en parts (--layout parts)&#xa0;: un anneau a des parts égales.</source>
         <translation>The option %1 only applies to a wedge layout (--layout wedges): a ring has equal slices.</translation>
+        <source>L&apos;option %1 ne s&apos;applique pas à un gâteau rond&#xa0;: donnez son diamètre (--diameter).</source>
+        <translation>The option %1 does not apply to a round cake: give its diameter (--diameter).</translation>
+    </message>
+    <message>
+        <source>L&apos;option %1 ne s&apos;applique qu&apos;à un gâteau rond (--shape rond).</source>
+        <translation>The option %1 applies to a round cake only (--shape round).</translation>
     </message>
 </context>
 <context>
@@ -172,22 +178,6 @@
     <message>
         <source>Format inconnu pour %1&#xa0;; les extensions possibles sont %2.</source>
         <translation>Unknown format for %1; the possible extensions are %2.</translation>
-    </message>
-    <message>
-        <source>Utilisation&#xa0;: tranchel [options] [PROJET]
-Dessine le gabarit d&apos;un gâteau rond coupé en parts égales.
-
-  PROJET                  Fichier projet à ouvrir dans la fenêtre.
-
-Options&#xa0;:
-</source>
-        <translation>Usage: tranchel [options] [PROJECT]
-Draws the template of a round cake cut into equal slices.
-
-  PROJECT                 Project file to open in the window.
-
-Options:
-</translation>
     </message>
     <message>
         <source>PORTION</source>
@@ -318,10 +308,6 @@ Options:
         <translation>Writes one file and quits, with no window or screen. The extension chooses the format: .bmp, .png, .wmf, .emf for the drawing area, .pdf, .svg, .dxf for the true-size template.</translation>
     </message>
     <message>
-        <source>Affiche le plan de découpe que propose le planificateur de portions pour --diameter et --portion, un anneau par ligne, et quitte, sans fenêtre ni écran.</source>
-        <translation>Prints the cutting plan the servings planner proposes for --diameter and --portion, one ring per line, and quits, with no window or screen.</translation>
-    </message>
-    <message>
         <source>Projet dont l&apos;export ou le plan reprend les valeurs&#xa0;; les options l&apos;emportent sur elles.</source>
         <translation>Project whose values the export or the plan takes; the options override them.</translation>
     </message>
@@ -370,6 +356,40 @@ Exit status: 0 success, 1 file not written or value refused,
     <message>
         <source>Avec --export FICHIER.pdf&#xa0;: écrit la page de calibration de l&apos;imprimante (règles de 100 mm, de 4 pouces, contour d&apos;une carte bancaire) sur --paper, corrigée par --correction.</source>
         <translation>With --export FILE.pdf: writes the printer calibration page (100 mm and 4-inch rulers, a bank card&apos;s outline) on --paper, corrected by --correction.</translation>
+        <source>FORME</source>
+        <translation>SHAPE</translation>
+    </message>
+    <message>
+        <source>Forme du gâteau&#xa0;: rond (round), carre (square), rectangle (sheet), hexagone (hexagon) ou ovale (oval)&#xa0;; celle du projet par défaut, sinon rond.</source>
+        <translation>Shape of the cake: round (rond), square (carre), rectangle (sheet), hexagon (hexagone) or oval (ovale); the project&apos;s by default, else round.</translation>
+    </message>
+    <message>
+        <source>L[xl]</source>
+        <translation>L[xW]</translation>
+    </message>
+    <message>
+        <source>Dimensions d&apos;un gâteau qui n&apos;est pas rond, chacune de %1 à %2&#xa0;: le côté d&apos;un carré, la largeur d&apos;un hexagone entre deux côtés opposés, longueur x largeur d&apos;un rectangle ou d&apos;un ovale (30x20cm, 13x9in&#xa0;: une unité à la fin vaut pour les deux).</source>
+        <translation>Dimensions of a cake that is not round, each from %1 to %2: the side of a square, the width of a hexagon between two opposite sides, length x width of a rectangle or an oval (30x20cm, 13x9in: a unit at the end applies to both).</translation>
+    </message>
+    <message>
+        <source>Affiche le plan de découpe que propose le planificateur de portions pour --diameter (ou --shape et --dimensions) et --portion, un anneau, une bande ou une rangée par ligne, et quitte, sans fenêtre ni écran.</source>
+        <translation>Prints the cutting plan the servings planner proposes for --diameter (or --shape and --dimensions) and --portion, one ring, band or row per line, and quits, with no window or screen.</translation>
+    </message>
+    <message>
+        <source>Utilisation&#xa0;: tranchel [options] [PROJET]
+Dessine le gabarit d&apos;un gâteau coupé en parts égales.
+
+  PROJET                  Fichier projet à ouvrir dans la fenêtre.
+
+Options&#xa0;:
+</source>
+        <translation>Usage: tranchel [options] [PROJECT]
+Draws the template of a cake cut into equal slices.
+
+  PROJECT                 Project file to open in the window.
+
+Options:
+</translation>
     </message>
 </context>
 <context>
@@ -643,6 +663,12 @@ Exit status: 0 success, 1 file not written or value refused,
     <message>
         <source>Impossible de relire «&#xa0;%1&#xa0;»&#xa0;: %2.</source>
         <translation>Cannot read “%1” back: %2.</translation>
+        <source>Gabarit d&apos;un %1, %2 parts</source>
+        <translation>Template of a %1, %2 slices</translation>
+    </message>
+    <message>
+        <source>Gabarit d&apos;un %1, %2 part</source>
+        <translation>Template of a %1, %2 slice</translation>
     </message>
 </context>
 <context>
@@ -701,6 +727,58 @@ Exit status: 0 success, 1 file not written or value refused,
     <message>
         <source>Total : %1</source>
         <translation>Total: %1</translation>
+    </message>
+    <message>
+        <source>%1 × %2, %3 chacune</source>
+        <translation>%1 × %2, %3 each</translation>
+    </message>
+    <message>
+        <source>Bande %1, de %2 à %3 du centre : %4 de %5</source>
+        <translation>Band %1, %2 to %3 from the centre: %4 of %5</translation>
+    </message>
+    <message>
+        <source>Centre, %1 entre côtés : %2 de %3 chacune</source>
+        <translation>Centre, %1 across flats: %2 of %3 each</translation>
+    </message>
+    <message>
+        <source>Rangée %1 : %2 de %3</source>
+        <translation>Row %1: %2 of %3</translation>
+    </message>
+    <message>
+        <source>Rond</source>
+        <translation>Round</translation>
+    </message>
+    <message>
+        <source>Carré</source>
+        <translation>Square</translation>
+    </message>
+    <message>
+        <source>Rectangle</source>
+        <translation>Rectangle</translation>
+    </message>
+    <message>
+        <source>Hexagone</source>
+        <translation>Hexagon</translation>
+    </message>
+    <message>
+        <source>Ovale</source>
+        <translation>Oval</translation>
+    </message>
+    <message>
+        <source>carré de %1</source>
+        <translation>%1 square</translation>
+    </message>
+    <message>
+        <source>hexagone de %1</source>
+        <translation>%1 hexagon</translation>
+    </message>
+    <message>
+        <source>rectangle de %1</source>
+        <translation>%1 rectangle</translation>
+    </message>
+    <message>
+        <source>ovale de %1</source>
+        <translation>%1 oval</translation>
     </message>
 </context>
 <context>
@@ -1079,6 +1157,36 @@ Exit status: 0 success, 1 file not written or value refused,
     <message>
         <source>Vérifier la calibration...</source>
         <translation>Check the calibration...</translation>
+        <source>&amp;Forme&#xa0;:</source>
+        <translation>&amp;Shape:</translation>
+    </message>
+    <message>
+        <source>D&amp;imensions&#xa0;:</source>
+        <translation>D&amp;imensions:</translation>
+    </message>
+    <message>
+        <source>Dimension ramenée à %1 (de %2 à %3).</source>
+        <translation>Dimension brought to %1 (from %2 to %3).</translation>
+    </message>
+    <message>
+        <source>Proposition&#xa0;: %1 parts</source>
+        <translation>Proposal: %1 slices</translation>
+    </message>
+    <message>
+        <source>%1 parts, %2 pages %3 portrait.</source>
+        <translation>%1 slices, %2 pages %3 portrait.</translation>
+    </message>
+    <message>
+        <source>%1 parts, %2 pages %3 paysage.</source>
+        <translation>%1 slices, %2 pages %3 landscape.</translation>
+    </message>
+    <message>
+        <source>%1 parts, %2 page %3 portrait.</source>
+        <translation>%1 slices, %2 page %3 portrait.</translation>
+    </message>
+    <message>
+        <source>%1 parts, %2 page %3 paysage.</source>
+        <translation>%1 slices, %2 page %3 landscape.</translation>
     </message>
 </context>
 <context>
