@@ -418,6 +418,7 @@ std::optional<TSettingRefusal> ReadSetting(const TSetting &setting, const QStrin
         TSettingRefusal refusal = Refusal(setting, NotUnderstood, text);
         refusal.Shares = read.Refusal;
         return refusal;
+    }
     case TSettingKind::Rulers: {
         const std::optional<double> both = ParseLength(text, TLengthUnit::Millimetre);
         const auto sides =
