@@ -19,9 +19,9 @@ QString Percent(double factor)
 }
 
 // The share with one decimal even when it is whole: "97,0 %".
-QString OneDecimal(double factor)
+QString OneDecimal(double share)
 {
-    return QString::number(factor * 100, 'f', 1)
+    return QString::number(share * 100, 'f', 1)
                .replace(QLatin1Char('.'), QCoreApplication::translate("Length", ",", "decimal mark")) +
            QStringLiteral("\u00a0%");
 }
@@ -68,7 +68,7 @@ QString CorrectionText(const TPrinterCorrection &correction)
     if (correction.IsNone())
         return Tr(QT_TRANSLATE_NOOP("CalibrationTexts", "Aucune correction de l'imprimante"));
     return Tr(QT_TRANSLATE_NOOP("CalibrationTexts", "Correction de l'imprimante\u00a0: %1 × %2"))
-        .arg(OneDecimal(correction.Horizontal), OneDecimal(correction.Vertical));
+        .arg(OneDecimal(1 / correction.Horizontal), OneDecimal(1 / correction.Vertical));
 }
 
 QString CorrectionRefusalText(const TCorrectionRefusal &refusal)

@@ -16,7 +16,10 @@ TCalibrationTexts CalibrationTexts(const QString &printer, const TPrinterCorrect
 TCalibrationPage ComposedCalibrationPage(const QPageSize &paper, const QString &printer,
                                          const TPrinterCorrection &correction);
 
-// "Correction de l'imprimante : 97,0 % × 98,5 %", or that there is none.
+// "Correction de l'imprimante : 97,0 % × 98,5 %", or that there is none:
+// the printer's own scale across and down the paper, which the correction
+// undoes, as the lengths of the 100 mm rulers it printed without one (a
+// ruler measured at 97.0 mm gives 97,0 %, the factor applied being 103,1 %).
 QString CorrectionText(const TPrinterCorrection &correction);
 
 // Why measured rulers are refused.

@@ -42,9 +42,9 @@ TPageTexts PageTexts(const TCuttingPlan &plan)
     texts.Strip = QCoreApplication::translate("PageTexts", "bande de circonférence (%1)")
                       .arg(FormatLength(std::numbers::pi * plan.Diameter(), plan.Settings().Unit));
     texts.PieceFormat = QCoreApplication::translate("PageTexts", "Morceau %1/%2");
+    // Short enough to stay at its full height on a tile page of A4 or A5.
     texts.Joining = QCoreApplication::translate(
-        "PageTexts", "Assemblage : superposez les bandes grises des pages voisines, croix sur croix "
-                     "(2↔3 : entre les pages 2 et 3).");
+        "PageTexts", "Superposez les bandes grises, croix sur croix (2↔3 : pages 2 et 3).");
     texts.NeighboursFormat = QStringLiteral("%1↔%2");
     return texts;
 }

@@ -350,6 +350,9 @@ TComposition ComposePages(const TCuttingPlan &plan, const TPageOptions &options,
         const auto map = TileMap(t);
         const double cell = MapCell(t);
         const QPointF mapOrigin = MapOrigin(t);
+        // The joining guide reaches the tile map, which is narrower than
+        // the room the label leaves it unless the tiles are many.
+        const double guideWidth = mapOrigin.x() - t.Area.left() - (LabelGap - MapWidth);
         for (int r = 0; r < t.Rows; ++r)
             for (int c = 0; c < t.Columns; ++c) {
                 if (!t.IsPrinted(r, c))
@@ -358,7 +361,7 @@ TComposition ComposePages(const TCuttingPlan &plan, const TPageOptions &options,
                     texts.TileFormat.arg(QString::number(r + 1), QString::number(c + 1), texts.Title);
                 TPageDrawing &page = newPage(PageLabel(texts, result.Pages.size() + 1, pages, tile));
                 page.Items.Texts.push_back({t.Area.topLeft() + QPointF(0, NoteTop), 2.2, texts.Joining, false,
-                                            t.Area.width() - LabelGap, TDrawingLayer::Pages});
+                                            guideWidth, TDrawingLayer::Pages});
                 page.Items.Rects.push_back(
                     {QRectF(mapOrigin + QPointF(c * cell, r * cell), QSizeF(cell, cell)), ThinWidth, true,
                      TDrawingLayer::Pages});

@@ -125,16 +125,16 @@ inline int BarRunPx(const QImage &page, const QRectF &bar)
 
 // The lengths in mm of a calibration page's two 100 mm rulers (from the 0
 // mark to the 100 mm mark, h and v as the composer placed them, page mm) on
-// a page drawn at pxPerMm whose printing scaled it by an unknown factor of
-// at most a few percent about the paper's centre: the rulers are first
-// measured where an unscaled page has them, 4 mm along their end marks,
-// then again along the middle of the end marks as that scale moves them.
-// -1 where no ruler is found.
+// a page drawn at pxPerMm whose printing scaled it about the paper's
+// centre by an unknown factor within a few percent of guess: the rulers are
+// first measured where a page scaled by guess has them, 4 mm along their
+// end marks, then again along the middle of the end marks as the scale
+// found moves them. -1 where no ruler is found.
 inline std::pair<double, double> CalibrationRulers(const QImage &page, double pxPerMm, QLineF h, QLineF v,
-                                                   QPointF centre)
+                                                   QPointF centre, double guess = 1)
 {
     const auto px = [pxPerMm](double mm) { return int(std::lround(mm * pxPerMm)); };
-    double sx = 1, sy = 1, lx = -1, ly = -1;
+    double sx = guess, sy = guess, lx = -1, ly = -1;
     for (double along : {4.0, 6.5}) {
         // Page mm where the scaled page shows the point p of the page.
         const auto at = [&](QPointF p) {

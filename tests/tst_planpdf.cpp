@@ -4,6 +4,7 @@
 #include "tests/PlanOracles.h"
 #include "tests/ReadOnlyFolder.h"
 
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <cmath>
@@ -54,6 +55,50 @@ struct TPdfFile {
 int Px(double mm)
 {
     return int(std::lround(mm * PxPerMm));
+}
+
+// The height of a word's box as pdftotext -bbox gives it, points; -1 when
+// the page has no such word.
+double WordHeight(const QString &pdf, int page, const QString &word)
+{
+    const QString p = QString::number(page);
+    const QString xml = QString::fromUtf8(
+        planoracle::Output("pdftotext", {"-bbox", "-f", p, "-l", p, pdf, "-"}).value_or(""));
+    const QRegularExpression box(QStringLiteral("yMin=\"([0-9.]+)\" xMax=\"[0-9.]+\" yMax=\"([0-9.]+)\">") +
+                                 QRegularExpression::escape(word.toHtmlEscaped()) +
+                                 QStringLiteral("</word>"));
+    const QRegularExpressionMatch m = box.match(xml);
+    return m.hasMatch() ? m.captured(2).toDouble() - m.captured(1).toDouble() : -1;
+}
+
+// Where the first tile page shows its overlap bands, page mm: the grey
+// rectangles of the template placed on it, within the tile.
+QList<QRectF> VisibleBands(const TComposition &composition)
+{
+    QList<QRectF> bands;
+    const TPlacedDrawing &tile = composition.Pages[0].Placed[0];
+    for (const TDrawingRect &r : tile.Source->Rects)
+        if (r.Filled && r.Grey == OverlapGrey) {
+            const QRectF onPage = r.Rect.translated(tile.Offset) & tile.Clip;
+            if (!onPage.isEmpty())
+                bands << onPage;
+        }
+    return bands;
+}
+
+// Of the pixels without ink on a grid of 2 mm steps inside rect, the share
+// whose grey level lies within 10 of level.
+double PaperShareAtGrey(const QImage &page, const QRectF &rect, int level)
+{
+    int at = 0, paper = 0;
+    for (double y = rect.top() + 1; y < rect.bottom() - 1; y += 2)
+        for (double x = rect.left() + 1; x < rect.right() - 1; x += 2) {
+            if (planoracle::Ink(page, Px(x), Px(y)))
+                continue;
+            ++paper;
+            at += std::abs(qGray(page.pixel(Px(x), Px(y))) - level) <= 10;
+        }
+    return paper ? double(at) / paper : 0;
 }
 
 } // namespace
@@ -126,6 +171,58 @@ private slots:
         QFETCH(bool, strip);
         const TPdfFile pdf(Plan(diameter, 7), Paper(QPageSize::A4, strip));
         QCOMPARE(planoracle::PdfScalingFault(pdf.Path), QString());
+    }
+
+    // A tiled template's first page: the joining guide at its full height
+    // (its words as tall as the neighbours' labels, which are never
+    // narrowed: 2.2 mm capitals), the labels of the pages it overlaps, and
+    // its overlap bands light grey where the template leaves them white.
+    void overlapBandsAndGuide_data()
+    {
+        QTest::addColumn<double>("diameter");
+        QTest::addColumn<int>("paper");
+        QTest::addColumn<QStringList>("labels");
+        QTest::newRow("300 mm on A4, 2 x 2") << 300.0 << int(QPageSize::A4) << QStringList{"1↔2", "1↔3"};
+        QTest::newRow("300 mm on A5") << 300.0 << int(QPageSize::A5) << QStringList{"1↔2", "1↔4"};
+        QTest::newRow("300 mm on Letter") << 300.0 << int(QPageSize::Letter) << QStringList{"1↔2", "1↔3"};
+        QTest::newRow("600 mm on A3") << 600.0 << int(QPageSize::A3) << QStringList{"1↔2", "1↔4"};
+        QTest::newRow("2 m on A4") << 2000.0 << int(QPageSize::A4) << QStringList{"1↔2"};
+    }
+    void overlapBandsAndGuide()
+    {
+        QFETCH(double, diameter);
+        QFETCH(int, paper);
+        QFETCH(QStringList, labels);
+        const TCuttingPlan plan = Plan(diameter, 8);
+        const TPageOptions options = Paper(QPageSize::PageSizeId(paper));
+        const TComposition composition = ComposedPages(plan, options);
+        QVERIFY(composition.TemplatePages > 1);
+        const TPdfFile pdf(plan, options);
+        const QString text = pdf.Text(1);
+        QVERIFY2(text.contains("Superposez les bandes grises, croix sur croix (2↔3 : pages 2 et 3)."),
+                 qPrintable(text));
+        for (const QString &label : labels)
+            QVERIFY2(text.contains(label), qPrintable(label + " not in: " + text));
+        const double label = WordHeight(pdf.Path, 1, labels.first());
+        const double guide = WordHeight(pdf.Path, 1, "Superposez");
+        qInfo("guide %.2f pt high, label %.2f pt: capitals of %.2f mm", guide, label, 2.2 * guide / label);
+        QVERIFY(label > 0 && guide > 0);
+        QVERIFY(2.2 * guide / label >= 2.0);
+
+        const QList<QRectF> bands = VisibleBands(composition);
+        QVERIFY(!bands.isEmpty());
+        const QImage page = pdf.Page(1);
+        QVERIFY(!page.isNull());
+        const int grey = int(std::lround(OverlapGrey * 255));
+        for (const QRectF &band : bands) {
+            const double share = PaperShareAtGrey(page, band, grey);
+            // Only the soft edges of strokes lie between ink and the grey.
+            QVERIFY2(share > 0.98, qPrintable(QStringLiteral("%1 of the band grey").arg(share)));
+        }
+        // The tile's middle, away from the bands: white paper.
+        const QRectF tile = composition.Pages[0].Placed[0].Clip;
+        const QRectF middle(tile.center() - QPointF(15, 15), QSizeF(30, 30));
+        QVERIFY(PaperShareAtGrey(page, middle, grey) < 0.02);
     }
 
     // 300 mm on A4: 190 x 252 mm for the template on a portrait page (header

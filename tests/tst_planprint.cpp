@@ -1,11 +1,10 @@
 #include "app/PageTexts.h"
 #include "plan/PlanPrint.h"
 #include "platform/Exceptions.h"
+#include "tests/CupsPdf.h"
 #include "tests/PlanOracles.h"
 
 #include <QDateTime>
-#include <QDir>
-#include <QFileInfo>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QRegularExpression>
@@ -13,17 +12,13 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <cmath>
-#include <pwd.h>
 #include <unistd.h>
 
 // The print path (PrintComposition on a QPrinter) judged by poppler: through Qt's
 // own PDF output, and through a real CUPS queue with the cups-pdf virtual
 // printer, whose PDF is what a person's printer would receive.
 //
-// The CUPS queue (TRANCHEL_CUPS_QUEUE, "PDF" by default) is set up by
-// scripts/with-cups, which scripts/run-tests runs around the suite as root.
-// Without it the CUPS test fails, unless TRANCHEL_CUPS_OPTIONAL=1 says the
-// machine has no CUPS: it is then skipped with the reason.
+// The CUPS queue is TRANCHEL_CUPS_QUEUE, "PDF" by default (tests/CupsPdf.h).
 namespace {
 
 TCuttingPlan Plan(double diameter)
@@ -36,34 +31,6 @@ TCuttingPlan Plan(double diameter)
 QString CupsQueue()
 {
     return qEnvironmentVariable("TRANCHEL_CUPS_QUEUE", QStringLiteral("PDF"));
-}
-
-// Where cups-pdf puts this user's jobs: its Out setting, ${HOME}/PDF with
-// the home of the user's password entry (not $HOME).
-QString CupsPdfFolder()
-{
-    const passwd *pw = getpwuid(getuid());
-    return QDir(QString::fromLocal8Bit(pw ? pw->pw_dir : "/")).filePath(QStringLiteral("PDF"));
-}
-
-// The PDF cups-pdf writes for the job named title ("<title>...pdf"), once
-// it is whole; empty after two minutes without it.
-QString WaitForCupsPdf(const QString &title)
-{
-    const QDir folder(CupsPdfFolder());
-    qint64 lastSize = -1;
-    for (int i = 0; i < 600; ++i) {
-        const QStringList found = folder.entryList({title + QStringLiteral("*.pdf")}, QDir::Files);
-        if (!found.isEmpty()) {
-            const QString path = folder.filePath(found.first());
-            const qint64 size = QFileInfo(path).size();
-            if (size > 0 && size == lastSize && planoracle::Output("pdfinfo", {path}))
-                return path;
-            lastSize = size;
-        }
-        QTest::qWait(200);
-    }
-    return {};
 }
 
 // The page of a one-page 150 mm plan on A4 measured at 254 dpi.
@@ -174,15 +141,8 @@ private slots:
     void cupsQueue()
     {
         const QString queue = CupsQueue();
+        CUPSPDF_REQUIRE_QUEUE(queue);
         const QPrinterInfo info = QPrinterInfo::printerInfo(queue);
-        if (info.isNull()) {
-            const QString reason =
-                QStringLiteral("no CUPS queue \"%1\" (scripts/with-cups sets it up as root)").arg(queue);
-            if (qEnvironmentVariable("TRANCHEL_CUPS_OPTIONAL") == QLatin1String("1"))
-                QSKIP(qPrintable(reason + QStringLiteral("; TRANCHEL_CUPS_OPTIONAL=1")));
-            QFAIL(qPrintable(reason +
-                             QStringLiteral("; set TRANCHEL_CUPS_OPTIONAL=1 on a machine without CUPS")));
-        }
         const QString title =
             QStringLiteral("tranchel-print-%1-%2").arg(getpid()).arg(QDateTime::currentMSecsSinceEpoch());
         {
@@ -191,8 +151,8 @@ private slots:
             printer.setDocName(title);
             PrintComposition(ComposedPages(Plan(150), {}), printer);
         }
-        const QString pdf = WaitForCupsPdf(title);
-        QVERIFY2(!pdf.isEmpty(), qPrintable("no PDF for " + title + " in " + CupsPdfFolder()));
+        const QString pdf = cupspdf::WaitForPdf(title + QStringLiteral("*.pdf"));
+        QVERIFY2(!pdf.isEmpty(), qPrintable("no PDF for " + title + " in " + cupspdf::Folder()));
         QTemporaryDir dir;
         const auto removePdf = qScopeGuard([&] { QFile::remove(pdf); });
         CheckOnePage(pdf, dir.filePath("page"));

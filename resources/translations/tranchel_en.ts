@@ -328,8 +328,6 @@ Exit status: 0 success, 1 file not written or value refused,
         <translation>SHARES</translation>
     </message>
     <message>
-        <source>Parts inégales d&apos;une découpe en parts&#xa0;: des poids (2,1,1,1), des pourcentages de somme 100 (50%,25%,25%) ou des groupes (10x1,6x0.5), séparés par des virgules, ou des points-virgules avec la virgule décimale (10x1;6x0,5)&#xa0;; un nom devant une part en donne les premières lettres sur le gabarit (Marie 2,1,1). Le nombre de parts est celui de la liste&#xa0;; sans liste, des parts égales.</source>
-        <translation>Slices of different sizes in a wedge layout: weights (2,1,1,1), percentages summing to 100 (50%,25%,25%) or groups (10x1,6x0.5), separated by commas, or by semicolons with a decimal comma (10x1;6x0,5); a name before a share puts its first letters on the template (Marie 2,1,1). The number of slices is the list&apos;s; without a list, equal slices.</translation>
         <source>L&apos;option %1 ne s&apos;applique pas à --calibration-page.</source>
         <translation>The option %1 does not apply to --calibration-page.</translation>
     </message>
@@ -390,6 +388,10 @@ Draws the template of a cake cut into equal slices.
 
 Options:
 </translation>
+    </message>
+    <message>
+        <source>Parts inégales d&apos;une découpe en parts&#xa0;: des poids (2,1,1,1), des pourcentages de somme 100 (50%,25%,25%) ou des groupes (10x1,6x0.5), séparés par des virgules, ou des points-virgules avec la virgule décimale (10x1;6x0,5)&#xa0;; un nom devant une part en donne les premières lettres sur le gabarit (Marie 2,1,1). Le nombre de parts est celui de la liste&#xa0;; sans liste, des parts égales.</source>
+        <translation>Slices of different sizes in a wedge layout: weights (2,1,1,1), percentages summing to 100 (50%,25%,25%) or groups (10x1,6x0.5), separated by commas, or by semicolons with a decimal comma (10x1;6x0,5); a name before a share puts its first letters on the template (Marie 2,1,1). The number of slices is the list&apos;s; without a list, equal slices.</translation>
     </message>
 </context>
 <context>
@@ -647,8 +649,8 @@ Options:
         <translation>This paper (%1 × %2 mm) is too small for the template and its 10 cm ruler: it takes one of at least %3 × %4 mm, either way round.</translation>
     </message>
     <message>
-        <source>Assemblage&#xa0;: superposez les bandes grises des pages voisines, croix sur croix (2↔3&#xa0;: entre les pages 2 et 3).</source>
-        <translation>Joining: lay the grey bands of neighbouring pages over each other, cross on cross (2↔3: between pages 2 and 3).</translation>
+        <source>Superposez les bandes grises, croix sur croix (2↔3&#xa0;: pages 2 et 3).</source>
+        <translation>Lay the grey bands over each other, cross on cross (2↔3: pages 2 and 3).</translation>
     </message>
 </context>
 <context>
@@ -1311,10 +1313,12 @@ Options:
         <translation>File “%1” not found.</translation>
     </message>
     <message>
-        <source>Le nombre de parts suit la liste des parts inégales du gabarit (Fichier, Imprimer le gabarit...).</source>
-        <translation>The number of slices follows the template&apos;s list of slices of different sizes (File, Print template...).</translation>
         <source>Calibrer l&apos;imprimante...</source>
         <translation>Calibrate the printer...</translation>
+    </message>
+    <message>
+        <source>Le nombre de parts suit la liste des parts inégales du gabarit (Fichier, Imprimer le gabarit...).</source>
+        <translation>The number of slices follows the template&apos;s list of slices of different sizes (File, Print template...).</translation>
     </message>
 </context>
 <context>
