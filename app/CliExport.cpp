@@ -9,14 +9,12 @@
 #include "app/SettingTexts.h"
 #include "chart/ChartEngine.h"
 #include "chart/Series.h"
+#include "formats/PngWriter.h"
 #include "plan/PlanExport.h"
 #include "plan/ServingsPlanner.h"
-#include "platform/FileWriter.h"
 
-#include <QBuffer>
 #include <QCoreApplication>
 #include <QFile>
-#include <QImageWriter>
 #include <sys/stat.h>
 
 namespace {
@@ -76,18 +74,6 @@ void SetUpDrawingArea(TChart &chart, const TSettingValues &values)
         pie->AddPie(100.0, QString(), clAutoColor);
     pie->SetRotationAngle(values.StartAngle);
     chart.resize(values.PictureSize, values.PictureSize);
-}
-
-QByteArray PngBytes(const QImage &image)
-{
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    QImageWriter writer(&buffer, "png");
-    if (!writer.write(image))
-        throw Exception(QCoreApplication::translate("CliExport", "Impossible de coder l'image PNG\u00a0: %1.")
-                            .arg(writer.errorString()));
-    return bytes;
 }
 
 // Whether both names lead to the same existing file (links followed).
@@ -169,7 +155,7 @@ void WriteExport(const QString &fileName, TExportFormat format, const TExportVal
     if (format == TExportFormat::Bmp)
         chart.SaveToBitmapFile(fileName);
     else if (format == TExportFormat::Png)
-        WriteWholeFile(fileName, PngBytes(chart.ChartCreateBitmap(clWhite, chart.GetRectangle())));
+        WritePngFile(fileName, chart.ChartCreateBitmap(clWhite, chart.GetRectangle()));
     else if (format == TExportFormat::Wmf)
         chart.SaveToMetafile(fileName);
     else

@@ -1,6 +1,7 @@
 // The main window's true-size template command.
 #include "app/MainWindow.h"
 
+#include "app/ExportMessage.h"
 #include "app/Project.h"
 #include "app/TemplateDialog.h"
 #include "controls/SpinEdit.h"
@@ -17,6 +18,9 @@ void TfmMain::ActFilePrintTemplateExecute()
     dialog.SetPie(Project->PartsCount(), Project->StartAngle());
     dialog.SetSettings(Project->TemplateSettings());
     dialog.SetProjectFileName(Project->FileName());
+    dialog.SetFolders(Folders());
+    connect(&dialog, &TTemplateDialog::fileWritten, ExportMessage, &TExportMessage::ShowFile);
+    connect(&dialog, &TTemplateDialog::printed, ExportMessage, &TExportMessage::ShowPrinted);
     connect(&dialog, &TTemplateDialog::partsCountApplied, this, [this, &dialog](int parts) {
         Guarded([&] {
             seChartPartsCount->SetValue(parts);

@@ -1,19 +1,22 @@
 #include "app/TemplateDialog.h"
 
-#include "app/ExportNames.h"
 #include "app/PageTexts.h"
 #include "app/PlanTexts.h"
 #include "app/TemplatePreview.h"
+#include "app/WorkProgress.h"
 #include "plan/PlanExport.h"
 #include "plan/PlanPrint.h"
 #include "plan/ServingsPlanner.h"
 #include "platform/ErrorBox.h"
+#include "platform/Exceptions.h"
 #include "platform/FileDialog.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QDoubleSpinBox>
+#include <QFile>
+#include <QFileInfo>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -40,9 +43,10 @@ constexpr std::array Papers{
 
 // Prints the plan on the printer's paper, or refuses it with the reason
 // before anything is painted.
-void PrintOn(QPrinter &printer, const TCuttingPlan &plan, const TPageOptions &options)
+void PrintOn(QPrinter &printer, const TCuttingPlan &plan, const TPageOptions &options,
+             const TPageProgress &progress = {})
 {
-    PrintComposition(ComposedPages(plan, PageOptionsOf(printer, options)), printer);
+    PrintComposition(ComposedPages(plan, PageOptionsOf(printer, options)), printer, progress);
 }
 
 } // namespace
@@ -118,20 +122,26 @@ void TTemplateDialog::BuildControls()
     };
     add(tr("Aperçu..."), &TTemplateDialog::PrintPreview);
     add(tr("Imprimer..."), &TTemplateDialog::Print);
-    const auto exporter = [&](const QString &text, const QString &filter, const QString &ext,
-                              void (*write)(const TTemplateDialog &, const QString &)) {
-        QPushButton *b = buttons->addButton(text, QDialogButtonBox::ActionRole);
-        b->setAutoDefault(false);
-        connect(b, &QPushButton::clicked, this, [=, this] { Guarded([&] { Export(filter, ext, write); }); });
-    };
-    exporter(tr("Exporter PDF..."), tr("Document PDF (*.pdf)|*.pdf"), QStringLiteral("pdf"),
-             [](const TTemplateDialog &d, const QString &f) {
-                 ExportPlanPdf(ComposedPages(d.Plan(), d.FSettings.Page), PdfTitle(), f);
+    const auto exporter =
+        [&](const QString &text, TFileKind kind, const QString &filter, const QString &ext,
+            void (*write)(const TTemplateDialog &, const QString &, const TPageProgress &)) {
+            QPushButton *b = buttons->addButton(text, QDialogButtonBox::ActionRole);
+            b->setAutoDefault(false);
+            connect(b, &QPushButton::clicked, this,
+                    [=, this] { Guarded([&] { Export(kind, filter, ext, write); }); });
+        };
+    exporter(tr("Exporter PDF..."), TFileKind::Pdf, tr("Document PDF (*.pdf)|*.pdf"), QStringLiteral("pdf"),
+             [](const TTemplateDialog &d, const QString &f, const TPageProgress &progress) {
+                 ExportPlanPdf(ComposedPages(d.Plan(), d.FSettings.Page), PdfTitle(), f, progress);
              });
-    exporter(tr("Exporter SVG..."), tr("Dessin SVG (*.svg)|*.svg"), QStringLiteral("svg"),
-             [](const TTemplateDialog &d, const QString &f) { ExportPlanSvg(d.Plan(), f); });
-    exporter(tr("Exporter DXF..."), tr("Dessin DXF (*.dxf)|*.dxf"), QStringLiteral("dxf"),
-             [](const TTemplateDialog &d, const QString &f) { ExportPlanDxf(d.Plan(), f); });
+    exporter(tr("Exporter SVG..."), TFileKind::Svg, tr("Dessin SVG (*.svg)|*.svg"), QStringLiteral("svg"),
+             [](const TTemplateDialog &d, const QString &f, const TPageProgress &) {
+                 ExportPlanSvg(d.Plan(), f);
+             });
+    exporter(tr("Exporter DXF..."), TFileKind::Dxf, tr("Dessin DXF (*.dxf)|*.dxf"), QStringLiteral("dxf"),
+             [](const TTemplateDialog &d, const QString &f, const TPageProgress &) {
+                 ExportPlanDxf(d.Plan(), f);
+             });
     QPushButton *close = buttons->addButton(tr("Fermer"), QDialogButtonBox::RejectRole);
     close->setAutoDefault(false);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
@@ -481,23 +491,43 @@ void TTemplateDialog::PrintPreview()
     preview.exec();
 }
 
+// A print to a file that "Annuler" stopped leaves no part of a file behind.
 void TTemplateDialog::Print()
 {
     QPrinter printer(QPrinter::HighResolution);
     PreparePrinter(printer);
     QPrintDialog dialog(&printer, this);
-    if (dialog.exec() == QDialog::Accepted)
-        PrintOn(printer, Plan(), FSettings.Page);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    const QString file = printer.outputFileName();
+    try {
+        TWorkProgress progress(this, tr("Impression du gabarit..."));
+        PrintOn(printer, Plan(), FSettings.Page, progress.Callback());
+    } catch (const EAbort &) {
+        if (!file.isEmpty())
+            QFile::remove(file);
+        throw;
+    }
+    if (file.isEmpty())
+        emit printed(printer.printerName());
+    else
+        emit fileWritten(QFileInfo(file).absoluteFilePath());
 }
 
-void TTemplateDialog::Export(const QString &filter, const QString &ext,
-                             void (*write)(const TTemplateDialog &, const QString &))
+void TTemplateDialog::Export(TFileKind kind, const QString &filter, const QString &ext,
+                             void (*write)(const TTemplateDialog &, const QString &, const TPageProgress &))
 {
     TFileDialog dialog(TFileDialog::Kind::Save);
     dialog.Filter = filter;
     dialog.DefaultExt = ext;
     dialog.OverwritePrompt = true;
-    dialog.FileName = ProposedExportName(FProjectFileName, ext);
-    if (dialog.Execute(this))
-        write(*this, dialog.FileName);
+    dialog.FileName = FFolders.ExportName(kind, FProjectFileName, ext);
+    if (!dialog.Execute(this))
+        return;
+    {
+        TWorkProgress progress(this, tr("Export du gabarit..."));
+        write(*this, dialog.FileName, progress.Callback());
+    }
+    FFolders.Remember(kind, dialog.FileName);
+    emit fileWritten(dialog.FileName);
 }

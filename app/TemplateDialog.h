@@ -1,6 +1,8 @@
 #pragma once
 
+#include "app/FileFolders.h"
 #include "plan/CuttingPlan.h"
+#include "plan/PlanExport.h"
 #include "plan/PlanSettings.h"
 #include "plan/SettingsSchema.h"
 
@@ -35,6 +37,8 @@ public:
     void SetSettings(const TTemplateSettings &settings);
     // The project file the exports name their files after; empty for none.
     void SetProjectFileName(const QString &fileName) { FProjectFileName = fileName; }
+    // Where the exports' dialogs start, and where their folders are remembered.
+    void SetFolders(const TFileFolders &folders) { FFolders = folders; }
     TTemplateSettings Settings() const { return FSettings; }
     TCuttingPlan Plan() const;
     // What the dialog says under its fields: a refused or clamped entry,
@@ -47,6 +51,10 @@ signals:
     // "Appliquer" chose a wedge plan of this many parts: the main window's
     // part count should follow (SetPie comes back with it).
     void partsCountApplied(int parts);
+    // An export wrote this file (full path), or a print went to a file.
+    void fileWritten(const QString &fileName);
+    // A print went to this printer.
+    void printed(const QString &printerName);
 
 private:
     void BuildControls();
@@ -68,8 +76,9 @@ private:
     void Refresh();
     void PrintPreview();
     void Print();
-    void Export(const QString &filter, const QString &ext,
-                void (*write)(const TTemplateDialog &, const QString &));
+    // The save dialog, then write, with a progress dialog for work that lasts.
+    void Export(TFileKind kind, const QString &filter, const QString &ext,
+                void (*write)(const TTemplateDialog &, const QString &, const TPageProgress &));
     void PreparePrinter(QPrinter &printer) const;
 
     TTemplateSettings FSettings;
@@ -77,6 +86,7 @@ private:
     int FStartAngle = 0;
     QString FEntryNote;
     QString FProjectFileName;
+    TFileFolders FFolders;
 
     QLineEdit *FDiameter = nullptr;
     QComboBox *FUnit = nullptr;

@@ -2,6 +2,7 @@
 
 #include "formats/DxfWriter.h"
 #include "formats/SvgWriter.h"
+#include "platform/Exceptions.h"
 #include "platform/FileWriter.h"
 #include "render/PlanPainter.h"
 
@@ -10,7 +11,8 @@
 #include <QPainter>
 #include <QPdfWriter>
 
-void PaintComposition(QPagedPaintDevice &device, const TComposition &composition)
+void PaintComposition(QPagedPaintDevice &device, const TComposition &composition,
+                      const TPageProgress &progress)
 {
     // The painter's origin is the top-left corner of the device's paint
     // rectangle, in whole device pixels as the paint engines place it (its
@@ -23,14 +25,17 @@ void PaintComposition(QPagedPaintDevice &device, const TComposition &composition
     paperToDevice.translate(-origin.x(), -origin.y());
     paperToDevice.scale(scale, scale);
     QPainter painter(&device);
-    for (size_t i = 0; i < composition.Pages.size(); ++i) {
+    const int total = int(composition.Pages.size());
+    for (int i = 0; i < total; ++i) {
         if (i > 0)
             device.newPage();
-        PaintPage(painter, composition.Pages[i], paperToDevice);
+        PaintPage(painter, composition.Pages[size_t(i)], paperToDevice);
+        if (progress && !progress(i + 1, total))
+            throw EAbort();
     }
 }
 
-QByteArray PlanPdf(const TComposition &composition, const QString &title)
+QByteArray PlanPdf(const TComposition &composition, const QString &title, const TPageProgress &progress)
 {
     QByteArray bytes;
     {
@@ -40,14 +45,15 @@ QByteArray PlanPdf(const TComposition &composition, const QString &title)
         pdf.setCreator(QStringLiteral("Tranchel"));
         pdf.setTitle(title);
         pdf.setPageLayout(composition.Layout);
-        PaintComposition(pdf, composition);
+        PaintComposition(pdf, composition, progress);
     }
     return bytes;
 }
 
-void ExportPlanPdf(const TComposition &composition, const QString &title, const QString &fileName)
+void ExportPlanPdf(const TComposition &composition, const QString &title, const QString &fileName,
+                   const TPageProgress &progress)
 {
-    WriteWholeFile(fileName, PlanPdf(composition, title));
+    WriteWholeFile(fileName, PlanPdf(composition, title, progress));
 }
 
 void ExportPlanSvg(const TCuttingPlan &plan, const QString &fileName)

@@ -11,9 +11,15 @@ TPageOptions PageOptionsOf(const QPrinter &printer, const TPageOptions &options)
     return o;
 }
 
-void PrintComposition(const TComposition &composition, QPrinter &printer)
+void PrintComposition(const TComposition &composition, QPrinter &printer, const TPageProgress &progress)
 {
     printer.setFullPage(false);
     printer.setPageLayout(composition.Layout);
-    PaintComposition(printer, composition);
+    // The job is aborted while the painter is still active: ending it would send the pages.
+    PaintComposition(printer, composition, [&](int done, int total) {
+        if (!progress || progress(done, total))
+            return true;
+        printer.abort();
+        return false;
+    });
 }

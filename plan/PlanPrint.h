@@ -1,6 +1,7 @@
 #pragma once
 
 #include "plan/PageComposer.h"
+#include "plan/PlanExport.h"
 
 class QPrinter;
 
@@ -12,5 +13,8 @@ TPageOptions PageOptionsOf(const QPrinter &printer, const TPageOptions &options)
 // print preview's printer included: sets the composition's whole page
 // layout (paper, orientation, margins) and its full-page mode off, then
 // paints every page at true size. The printer should be in
-// QPrinter::HighResolution mode.
-void PrintComposition(const TComposition &composition, QPrinter &printer);
+// QPrinter::HighResolution mode. When progress stops it, the print job is
+// aborted before the painter ends and EAbort is thrown (an engine that
+// cannot abort, as Qt's PDF and CUPS engines, may still send the pages
+// painted so far).
+void PrintComposition(const TComposition &composition, QPrinter &printer, const TPageProgress &progress = {});

@@ -19,10 +19,6 @@
         <translation>“%1” is not a whole number.</translation>
     </message>
     <message>
-        <source>Impossible de coder l&apos;image PNG&#xa0;: %1.</source>
-        <translation>Cannot encode the PNG picture: %1.</translation>
-    </message>
-    <message>
         <source>Mémoire insuffisante pour cette image.</source>
         <translation>Not enough memory for this picture.</translation>
     </message>
@@ -523,6 +519,13 @@ Exit status: 0 success, 1 file not written or value refused,
     </message>
 </context>
 <context>
+    <name>PngWriter</name>
+    <message>
+        <source>Impossible de coder l&apos;image PNG&#xa0;: %1.</source>
+        <translation>Cannot encode the PNG picture: %1.</translation>
+    </message>
+</context>
+<context>
     <name>RtfLabel</name>
     <message>
         <source>Erreur au chargement du flux</source>
@@ -610,10 +613,6 @@ Exit status: 0 success, 1 file not written or value refused,
         <translation>Project file (*.dat)|*.dat</translation>
     </message>
     <message>
-        <source>Bitmap (*.bmp)|*.bmp</source>
-        <translation>Bitmap (*.bmp)|*.bmp</translation>
-    </message>
-    <message>
         <source>Metafile (*.wmf)|*.wmf</source>
         <translation>Metafile (*.wmf)|*.wmf</translation>
     </message>
@@ -621,6 +620,37 @@ Exit status: 0 success, 1 file not written or value refused,
         <source>a_lire.txt</source>
         <comment>the read-me file of the interface&apos;s language</comment>
         <translation>read_me.txt</translation>
+    </message>
+    <message>
+        <source>Bitmap (*.bmp)|*.bmp|Image PNG (*.png)|*.png</source>
+        <translation>Bitmap (*.bmp)|*.bmp|PNG image (*.png)|*.png</translation>
+    </message>
+</context>
+<context>
+    <name>TExportMessage</name>
+    <message>
+        <source>Ouvrir</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>Ouvrir le dossier</source>
+        <translation>Open folder</translation>
+    </message>
+    <message>
+        <source>Enregistré&#xa0;: %1</source>
+        <translation>Saved: %1</translation>
+    </message>
+    <message>
+        <source>Gabarit envoyé à l&apos;imprimante «&#xa0;%1&#xa0;».</source>
+        <translation>Template sent to the printer “%1”.</translation>
+    </message>
+    <message>
+        <source>«&#xa0;%1&#xa0;» n&apos;existe plus.</source>
+        <translation>“%1” no longer exists.</translation>
+    </message>
+    <message>
+        <source>Le bureau n&apos;a pas pu ouvrir «&#xa0;%1&#xa0;»&#xa0;: aucune application ne lui est associée, ou le bureau ne répond pas.</source>
+        <translation>The desktop could not open “%1”: no application is associated with it, or the desktop does not answer.</translation>
     </message>
 </context>
 <context>
@@ -800,6 +830,21 @@ Exit status: 0 success, 1 file not written or value refused,
         <source>%1 parts depuis %2°, %3 page %4 paysage.</source>
         <translation>%1 slices from %2°, %3 page %4 landscape.</translation>
     </message>
+    <message>
+        <source>Impression du gabarit...</source>
+        <translation>Printing the template...</translation>
+    </message>
+    <message>
+        <source>Export du gabarit...</source>
+        <translation>Exporting the template...</translation>
+    </message>
+</context>
+<context>
+    <name>TWorkProgress</name>
+    <message>
+        <source>Annuler</source>
+        <translation>Cancel</translation>
+    </message>
 </context>
 <context>
     <name>TfmAbout</name>
@@ -921,6 +966,18 @@ Exit status: 0 success, 1 file not written or value refused,
     <message>
         <source>Fichier « %1 » introuvable.</source>
         <translation>File “%1” not found.</translation>
+    </message>
+    <message>
+        <source>Gabarit</source>
+        <translation>Template</translation>
+    </message>
+    <message>
+        <source>Gabarit à taille réelle et portions</source>
+        <translation>True-size template and servings</translation>
+    </message>
+    <message>
+        <source>Projets récents</source>
+        <translation>Recent projects</translation>
     </message>
 </context>
 <context>
