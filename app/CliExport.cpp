@@ -100,7 +100,11 @@ TExportValues ExportValues(const TCommandLine &line)
     v.Template = project.TemplateSettings();
     ClampSettings(v);
 
-    // The unit first: the other lengths' bare numbers are in it.
+    // The unit first: the other lengths' bare numbers are in it. Without
+    // --unit, a diameter typed with its unit ("16in") sets it.
+    if (const QString *diameter = line.Given(TSettingId::Diameter); diameter && !line.Given(TSettingId::Unit))
+        if (const std::optional<TLengthUnit> unit = TypedUnit(*diameter))
+            v.Template.Plan.Unit = *unit;
     std::vector<TGivenSetting> given = line.Settings;
     std::stable_partition(given.begin(), given.end(),
                           [](const TGivenSetting &g) { return g.Id == TSettingId::Unit; });
@@ -112,7 +116,7 @@ TExportValues ExportValues(const TCommandLine &line)
     TPlanSettings &plan = v.Template.Plan;
     if (line.Command == TCommand::Export && IsTemplateFormat(line.Format))
         CheckLayoutOptions(line, plan);
-    result.Portion = PresetSize(v.Template.Portion, v.Template.CustomPortion);
+    result.Portion = PresetSize(v.Template.Portion, v.Template.CustomPortion, v.Template.Plan.Unit);
     const QString *layout = line.Given(TSettingId::Layout);
     if ((layout && plan.Layout == TPlanLayout::Rings) || line.Given(TSettingId::Portion)) {
         if (!line.Given(TSettingId::RingWidth))
@@ -133,7 +137,7 @@ TExportValues ExportValues(const TCommandLine &line)
             Refuse(Setting(g->Id), RefusalText(*refusal, plan.Unit));
         }
     }
-    result.Portion = PresetSize(v.Template.Portion, v.Template.CustomPortion);
+    result.Portion = PresetSize(v.Template.Portion, v.Template.CustomPortion, plan.Unit);
     return result;
 }
 
@@ -179,8 +183,11 @@ int RunPlan(const TCommandLine &line)
 {
     return RunCommand([&] {
         const TExportValues values = ExportValues(line);
-        const TCuttingPlan plan =
-            ProposedPlan(values.Settings.Template.Plan, values.Portion, values.Settings.StartAngle);
-        PrintOutput(PlanSummaryLines(plan).join(u'\n') + u'\n');
+        const TPlanSettings &base = values.Settings.Template.Plan;
+        const TCuttingPlan plan = ProposedPlan(base, values.Portion, values.Settings.StartAngle);
+        const QStringList lines =
+            QStringList{ProposalReasonLine(plan.Settings().Diameter, values.Portion, base.Unit)} +
+            PlanSummaryLines(plan);
+        PrintOutput(lines.join(u'\n') + u'\n');
     });
 }

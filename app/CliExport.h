@@ -39,8 +39,10 @@ void WriteExport(const QString &fileName, TExportFormat format, const TExportVal
 int RunExport(const TCommandLine &line);
 
 // The whole --plan command: the plan the template dialog's servings planner
-// proposes for the diameter and the portion (ProposedPlan), printed as
-// PlanSummaryLines on standard output, one line each, the last
-// "Total : N parts"; on failure the message on standard error. Returns the
-// exit status.
+// proposes for the diameter and the portion (ProposedPlan), printed on
+// standard output, one line each: why (ProposalReasonLine), then
+// PlanSummaryLines, the last "Total : N parts"; all lengths in the plan's
+// unit (--unit, else the unit the diameter was typed in, else the
+// project's or the locale's). On failure the message on standard error.
+// Returns the exit status.
 int RunPlan(const TCommandLine &line);

@@ -75,8 +75,6 @@ void TTemplateDialog::BuildControls()
     FCentreMark = new QCheckBox(tr("Repère du centre"), this);
     FCentreCircle = new QDoubleSpinBox(this);
     FCentreCircle->setObjectName(QStringLiteral("centreCircle"));
-    FCentreCircle->setDecimals(1);
-    FCentreCircle->setSuffix(QStringLiteral("\u00A0mm"));
     FCentreCircle->setSpecialValueText(tr("aucun"));
     FPaper = new QComboBox(this);
     FPaper->setObjectName(QStringLiteral("paper"));
@@ -161,8 +159,13 @@ void TTemplateDialog::BuildControls()
     });
     for (QCheckBox *box : {FNumbers, FCentreMark, FStrip})
         connect(box, &QCheckBox::toggled, this, [this] { Guarded([this] { ReadOptions(); }); });
-    connect(FCentreCircle, &QDoubleSpinBox::valueChanged, this,
-            [this] { Guarded([this] { ReadOptions(); }); });
+    // Read only when it changes: its shown value is rounded to the unit's decimals.
+    connect(FCentreCircle, &QDoubleSpinBox::valueChanged, this, [this](double value) {
+        Guarded([this, value] {
+            FSettings.Plan.CentreCircle = value * UnitLength(FSettings.Plan.Unit);
+            ReadOptions();
+        });
+    });
     connect(FPaper, &QComboBox::currentIndexChanged, this, [this] { Guarded([this] { ReadOptions(); }); });
 }
 
@@ -323,9 +326,16 @@ void TTemplateDialog::ShowSettings()
     FUnit->setCurrentIndex(FUnit->findData(int(p.Unit)));
     FNumbers->setChecked(p.Numbers);
     FCentreMark->setChecked(p.CentreMark);
+    // The centre circle's radius in the plan's unit, as the diameter.
     const TSettingRange centre = RangeOf(TSettingId::CentreCircle);
-    FCentreCircle->setRange(centre.Min, centre.Max);
-    FCentreCircle->setValue(p.CentreCircle);
+    const double unit = UnitLength(p.Unit);
+    FCentreCircle->setDecimals(p.Unit == TLengthUnit::Millimetre ? 1 : 2);
+    FCentreCircle->setSuffix(QChar(0x00A0) + UnitSymbol(p.Unit));
+    FCentreCircle->setSingleStep(p.Unit == TLengthUnit::Inch         ? 0.25
+                                 : p.Unit == TLengthUnit::Centimetre ? 0.5
+                                                                     : 1);
+    FCentreCircle->setRange(centre.Min / unit, centre.Max / unit);
+    FCentreCircle->setValue(p.CentreCircle / unit);
     // A paper of the project's that the list lacks (another standard size
     // or the project's own) joins it under its name.
     const QVariant paper = QVariant::fromValue(FSettings.Page.PageSize);
@@ -341,7 +351,7 @@ void TTemplateDialog::ShowSettings()
     for (QWidget *w : std::initializer_list<QWidget *>{FRingWidth, FPortionWidth, FStagger})
         w->setEnabled(rings);
     FPreset->setCurrentIndex(FPreset->findData(int(FSettings.Portion)));
-    const TPortionSize portion = PresetSize(FSettings.Portion, FSettings.CustomPortion);
+    const TPortionSize portion = PresetSize(FSettings.Portion, FSettings.CustomPortion, FSettings.Plan.Unit);
     FCustomLength->setText(FormatLengthValue(portion.Length, p.Unit));
     FCustomWidth->setText(FormatLengthValue(portion.Width, p.Unit));
     for (QLabel *label : FUnitLabels)
@@ -371,9 +381,12 @@ QString TTemplateDialog::RangeNote(const QString &format, double typed, double k
     return format.arg(FormatLength(kept, unit), FormatLength(low, unit), FormatLength(high, unit));
 }
 
+// A diameter typed with its unit ("16 in") makes it the plan's unit.
 void TTemplateDialog::ReadDiameter()
 {
     if (const std::optional<double> mm = TypedLength(FDiameter)) {
+        if (const std::optional<TLengthUnit> unit = TypedUnit(FDiameter->text()))
+            FSettings.Plan.Unit = *unit;
         const TSettingRange range = RangeOf(TSettingId::Diameter);
         FSettings.Plan.Diameter = *mm;
         ClampSettings();
@@ -418,7 +431,7 @@ void TTemplateDialog::ReadCustomPortion(QLineEdit *field)
 // into the settings, a wedge plan's part count to the main window.
 void TTemplateDialog::ApplyPlanner()
 {
-    const TPortionSize portion = PresetSize(FSettings.Portion, FSettings.CustomPortion);
+    const TPortionSize portion = PresetSize(FSettings.Portion, FSettings.CustomPortion, FSettings.Plan.Unit);
     const TCuttingPlan plan = ProposedPlan(FSettings.Plan, portion, FStartAngle);
     FSettings.Plan = plan.Settings();
     FEntryNote.clear();
@@ -434,7 +447,6 @@ void TTemplateDialog::ReadOptions()
 {
     FSettings.Plan.Numbers = FNumbers->isChecked();
     FSettings.Plan.CentreMark = FCentreMark->isChecked();
-    FSettings.Plan.CentreCircle = FCentreCircle->value();
     ClampSettings();
     FSettings.Page.PageSize = FPaper->currentData().value<QPageSize>();
     FSettings.Page.CircumferenceStrip = FStrip->isChecked();
@@ -446,12 +458,13 @@ void TTemplateDialog::Refresh()
     const TCuttingPlan plan = Plan();
     FPreview->SetDrawing(plan.Drawing());
     FServings->setText(PlanSummaryLines(plan).join(QLatin1Char('\n')));
-    const TCuttingPlan proposed =
-        ProposedPlan(FSettings.Plan, PresetSize(FSettings.Portion, FSettings.CustomPortion), FStartAngle);
+    const TPortionSize portion = PresetSize(FSettings.Portion, FSettings.CustomPortion, FSettings.Plan.Unit);
+    const TCuttingPlan proposed = ProposedPlan(FSettings.Plan, portion, FStartAngle);
     FProposal->setText((proposed.Layout() == TPlanLayout::Wedges
-                            ? tr("Proposition\u00a0: %1 parts égales")
-                            : tr("Proposition\u00a0: %1 parts en anneaux"))
-                           .arg(proposed.Parts()));
+                            ? tr("Proposition\u00a0: %1 parts égales (%2)")
+                            : tr("Proposition\u00a0: %1 parts en anneaux (%2)"))
+                           .arg(proposed.Parts())
+                           .arg(ProposalReason(proposed.Settings().Diameter, portion, FSettings.Plan.Unit)));
     const TComposition composition = ComposePages(plan, FSettings.Page, PageTexts(plan));
     const int pages = int(composition.Pages.size());
     QStringList lines;

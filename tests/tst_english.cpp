@@ -159,14 +159,17 @@ private slots:
         QTest::addColumn<QStringList>("inEnglish");
         QTest::newRow("menu bar") << "menu bar" << QStringList{"Fichier", "Edition", "Aide"}
                                   << QStringList{"File", "Edit", "Help"};
-        QTest::newRow("Fichier") << "Fichier" << QStringList{"Ouvrir",
-                                                             "Sauver",
-                                                             "Sauver sous...",
-                                                             "Exporter Bitmap",
-                                                             "Exporter Metafile",
-                                                             "Imprimer le gabarit...",
-                                                             "Quitter"}
+        QTest::newRow("Fichier") << "Fichier"
+                                 << QStringList{"Ouvrir",
+                                                "Projets récents",
+                                                "Sauver",
+                                                "Sauver sous...",
+                                                "Exporter Bitmap",
+                                                "Exporter Metafile",
+                                                "Imprimer le gabarit...",
+                                                "Quitter"}
                                  << QStringList{"Open",
+                                                "Recent projects",
                                                 "Save",
                                                 "Save as...",
                                                 "Export Bitmap",
@@ -178,9 +181,10 @@ private slots:
         QTest::newRow("Aide") << "Aide" << QStringList{"Index de l'aide", "Lisez-moi...", "A propos..."}
                               << QStringList{"Help index", "Read me...", "About..."};
         QTest::newRow("tool bar") << "tool bar"
-                                  << QStringList{"Ouvrir", "Sauver", "Exporter Bitmap", "Exporter Metafile",
-                                                 "Quitter"}
-                                  << QStringList{"Open", "Save", "Export Bitmap", "Export Metafile", "Quit"};
+                                  << QStringList{"Ouvrir",  "Sauver", "Exporter Bitmap", "Exporter Metafile",
+                                                 "Quitter", "Gabarit"}
+                                  << QStringList{"Open", "Save",    "Export Bitmap", "Export Metafile",
+                                                 "Quit", "Template"};
         QTest::newRow("fields") << "fields" << QStringList{"Nombre de parts", "Angle de départ"}
                                 << QStringList{"Number of slices", "Start angle"};
         QTest::newRow("check boxes")

@@ -582,6 +582,22 @@ Exit status: 0 success, 1 file not written or value refused,
         <source>Total : %1</source>
         <translation>Total: %1</translation>
     </message>
+    <message>
+        <source>chaque part mesure %1 au bord</source>
+        <translation>each slice is %1 wide at the rim</translation>
+    </message>
+    <message>
+        <source>des parts égales ne mesureraient que %1 au bord, moins qu&apos;une portion de %2</source>
+        <translation>equal slices would be only %1 wide at the rim, less than a portion of %2</translation>
+    </message>
+    <message>
+        <source>Parts égales : %1.</source>
+        <translation>Equal slices: %1.</translation>
+    </message>
+    <message>
+        <source>Anneaux : %1.</source>
+        <translation>Rings: %1.</translation>
+    </message>
 </context>
 <context>
     <name>SettingTexts</name>
@@ -807,14 +823,6 @@ Exit status: 0 success, 1 file not written or value refused,
         <translation>Portion brought to %1 (from %2 to %3).</translation>
     </message>
     <message>
-        <source>Proposition&#xa0;: %1 parts égales</source>
-        <translation>Proposal: %1 equal slices</translation>
-    </message>
-    <message>
-        <source>Proposition&#xa0;: %1 parts en anneaux</source>
-        <translation>Proposal: %1 slices in rings</translation>
-    </message>
-    <message>
         <source>%1 parts depuis %2°, %3 pages %4 portrait.</source>
         <translation>%1 slices from %2°, %3 pages %4 portrait.</translation>
     </message>
@@ -837,6 +845,14 @@ Exit status: 0 success, 1 file not written or value refused,
     <message>
         <source>Export du gabarit...</source>
         <translation>Exporting the template...</translation>
+    </message>
+    <message>
+        <source>Proposition&#xa0;: %1 parts égales (%2)</source>
+        <translation>Proposal: %1 equal slices (%2)</translation>
+    </message>
+    <message>
+        <source>Proposition&#xa0;: %1 parts en anneaux (%2)</source>
+        <translation>Proposal: %1 slices in rings (%2)</translation>
     </message>
 </context>
 <context>
