@@ -249,8 +249,11 @@ QWidget *TTemplateDialog::BuildPlanner()
     auto *form = new QFormLayout(box);
     form->addRow(tr("P&ortion\u00a0:"), FPreset);
     form->addRow(tr("Longueur \u00d7 largeur\u00a0:"), sizes);
+    // The proposal and its reason on a row of their own, the whole width: a
+    // word-wrapped label beside a button would be cut to the button's height.
+    form->addRow(FProposal);
     auto *row = new QHBoxLayout;
-    row->addWidget(FProposal, 1);
+    row->addStretch(1);
     row->addWidget(apply);
     form->addRow(row);
 
