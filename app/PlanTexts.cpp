@@ -117,10 +117,16 @@ QString ProposalReason(double diameter, const TPortionSize &portion, TLengthUnit
     if (wedges.WideEnough)
         return QCoreApplication::translate("ServingsPlanner", "chaque part mesure %1 au bord")
             .arg(RoundLength(wedges.RimWidth, unit));
+    // Two decimals where one would show the narrower wedge as wide as the portion.
+    QString rim = RoundLength(wedges.RimWidth, unit), width = RoundLength(portion.Width, unit);
+    if (rim == width) {
+        rim = FormatLength(wedges.RimWidth, unit);
+        width = FormatLength(portion.Width, unit);
+    }
     return QCoreApplication::translate(
                "ServingsPlanner", "des parts égales ne mesureraient que %1 au bord, moins qu'une portion "
                                   "de %2")
-        .arg(RoundLength(wedges.RimWidth, unit), RoundLength(portion.Width, unit));
+        .arg(rim, width);
 }
 
 QString ProposalReasonLine(double diameter, const TPortionSize &portion, TLengthUnit unit)

@@ -139,6 +139,10 @@ private slots:
             << 228.6 << TPortionPreset::Party << TLengthUnit::Inch
             << "Anneaux : des parts égales ne mesureraient que 1,3\u00a0in au "
                "bord, moins qu'une portion de 1,5\u00a0in.";
+        QTest::newRow("30 cm generous, a hair narrower")
+            << 300.0 << TPortionPreset::Generous << TLengthUnit::Centimetre
+            << "Anneaux : des parts égales ne mesureraient que 4,96\u00a0cm au bord, moins qu'une portion de "
+               "5\u00a0cm.";
         QTest::newRow("200 mm wedding, mm") << 200.0 << TPortionPreset::Wedding << TLengthUnit::Millimetre
                                             << "Parts égales : chaque part mesure 25\u00a0mm au bord.";
     }
