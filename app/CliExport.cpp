@@ -10,14 +10,12 @@
 #include "app/SettingTexts.h"
 #include "chart/ChartEngine.h"
 #include "chart/Series.h"
+#include "formats/PngWriter.h"
 #include "plan/PlanExport.h"
 #include "plan/ServingsPlanner.h"
-#include "platform/FileWriter.h"
 
-#include <QBuffer>
 #include <QCoreApplication>
 #include <QFile>
-#include <QImageWriter>
 #include <sys/stat.h>
 
 namespace {
@@ -111,18 +109,6 @@ void SetUpDrawingArea(TChart &chart, const TSettingValues &values)
     chart.resize(values.PictureSize, values.PictureSize);
 }
 
-QByteArray PngBytes(const QImage &image)
-{
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    QImageWriter writer(&buffer, "png");
-    if (!writer.write(image))
-        throw Exception(QCoreApplication::translate("CliExport", "Impossible de coder l'image PNG\u00a0: %1.")
-                            .arg(writer.errorString()));
-    return bytes;
-}
-
 // Whether both names lead to the same existing file (links followed).
 bool SameFile(const QString &a, const QString &b)
 {
@@ -147,7 +133,11 @@ TExportValues ExportValues(const TCommandLine &line)
     v.Template = project.TemplateSettings();
     ClampSettings(v);
 
-    // The unit first: the other lengths' bare numbers are in it.
+    // The unit first: the other lengths' bare numbers are in it. Without
+    // --unit, a diameter typed with its unit ("16in") sets it.
+    if (const QString *diameter = line.Given(TSettingId::Diameter); diameter && !line.Given(TSettingId::Unit))
+        if (const std::optional<TLengthUnit> unit = TypedUnit(*diameter))
+            v.Template.Plan.Unit = *unit;
     std::vector<TGivenSetting> given = line.Settings;
     std::stable_partition(given.begin(), given.end(),
                           [](const TGivenSetting &g) { return g.Id == TSettingId::Unit; });
@@ -172,7 +162,7 @@ TExportValues ExportValues(const TCommandLine &line)
     // A part count given cuts equal parts, whatever the project's shares.
     if (line.Given(TSettingId::Parts) && !line.Given(TSettingId::Shares))
         plan.Shares.clear();
-    result.Portion = PresetSize(v.Template.Portion, v.Template.CustomPortion);
+    result.Portion = PresetSize(v.Template.Portion, v.Template.CustomPortion, v.Template.Plan.Unit);
     const QString *layout = line.Given(TSettingId::Layout);
     if ((layout && plan.Layout == TPlanLayout::Rings) || line.Given(TSettingId::Portion) || !round) {
         if (!line.Given(TSettingId::RingWidth))
@@ -193,7 +183,7 @@ TExportValues ExportValues(const TCommandLine &line)
             Refuse(Setting(g->Id), RefusalText(*refusal, plan.Unit));
         }
     }
-    result.Portion = PresetSize(v.Template.Portion, v.Template.CustomPortion);
+    result.Portion = PresetSize(v.Template.Portion, v.Template.CustomPortion, plan.Unit);
     return result;
 }
 
@@ -215,7 +205,7 @@ void WriteExport(const QString &fileName, TExportFormat format, const TExportVal
     if (format == TExportFormat::Bmp)
         chart.SaveToBitmapFile(fileName);
     else if (format == TExportFormat::Png)
-        WriteWholeFile(fileName, PngBytes(chart.ChartCreateBitmap(clWhite, chart.GetRectangle())));
+        WritePngFile(fileName, chart.ChartCreateBitmap(clWhite, chart.GetRectangle()));
     else if (format == TExportFormat::Wmf)
         chart.SaveToMetafile(fileName);
     else
@@ -251,12 +241,17 @@ int RunPlan(const TCommandLine &line)
     return RunCommand([&] {
         const TExportValues values = ExportValues(line);
         // A share list cuts wedges, whatever the diameter.
-        TPlanSettings wedges = values.Settings.Template.Plan;
+        const TPlanSettings &base = values.Settings.Template.Plan;
+        TPlanSettings wedges = base;
         wedges.Layout = TPlanLayout::Wedges;
         const int start = values.Settings.StartAngle;
-        const TCuttingPlan plan = WedgeShares(wedges).empty()
-                                      ? ProposedPlan(values.Settings.Template.Plan, values.Portion, start)
-                                      : TCuttingPlan(wedges, MinParts, start);
-        PrintOutput(PlanSummaryLines(plan).join(u'\n') + u'\n');
+        const bool shares = !WedgeShares(wedges).empty();
+        const TCuttingPlan plan =
+            shares ? TCuttingPlan(wedges, MinParts, start) : ProposedPlan(base, values.Portion, start);
+        QStringList lines;
+        if (!shares && base.Shape == TCakeShape::Round)
+            lines << ProposalReasonLine(plan.Settings().Diameter, values.Portion, base.Unit);
+        lines += PlanSummaryLines(plan);
+        PrintOutput(lines.join(u'\n') + u'\n');
     });
 }

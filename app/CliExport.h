@@ -49,9 +49,11 @@ int RunExport(const TCommandLine &line);
 int RunCalibrationPage(const TCommandLine &line);
 
 // The whole --plan command: the plan the template dialog's servings planner
-// proposes for the diameter and the portion (ProposedPlan), or the wedges
-// of the share list (--shares, else the project's) when there is one, printed as
-// PlanSummaryLines on standard output, one line each, the last
-// "Total : N parts"; on failure the message on standard error. Returns the
-// exit status.
+// proposes for the cake and the portion (ProposedPlan), or the wedges of
+// the share list (--shares, else the project's) when there is one, printed
+// on standard output, one line each: for a round cake without shares why
+// (ProposalReasonLine), then PlanSummaryLines, the last "Total : N parts";
+// all lengths in the plan's unit (--unit, else the unit the diameter was
+// typed in, else the project's or the locale's). On failure the message on
+// standard error. Returns the exit status.
 int RunPlan(const TCommandLine &line);

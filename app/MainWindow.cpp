@@ -1,5 +1,7 @@
 #include "app/MainWindow.h"
 
+#include "app/ExportMessage.h"
+#include "app/FileFolders.h"
 #include "app/PieCharts.h"
 #include "app/Project.h"
 #include "app/Strings.h"
@@ -27,6 +29,7 @@
 #include <QMenuBar>
 #include <QScreen>
 #include <QSessionManager>
+#include <QStatusBar>
 #include <QToolButton>
 
 #include <algorithm>
@@ -40,6 +43,9 @@ constexpr int ToolSeparatorWidth = 8;
 // the sides, less 8 for its side.
 constexpr int ChartGaps = 16 + 8;
 constexpr int MinChartSide = 100;
+// The 22 pictures of the original image list, and ours: 22, the template.
+constexpr int ImageCount = 23;
+constexpr int TemplatePicture = 22;
 
 // The window's font: "Tahoma" 8 points. Where Tahoma is missing, a
 // condensed sans serif of about its width keeps the tool-bar captions
@@ -73,7 +79,7 @@ TfmMain::TfmMain(QWidget *parent) : QMainWindow(parent)
     setPalette(pal);
     setAutoFillBackground(true);
 
-    for (int i = 0; i < 22; ++i)
+    for (int i = 0; i < ImageCount; ++i)
         ImageList1 << QIcon(QStringLiteral(":/images/%1.png").arg(i, 2, 10, QChar(u'0')));
 
     Client = new QWidget(this);
@@ -87,12 +93,15 @@ TfmMain::TfmMain(QWidget *parent) : QMainWindow(parent)
     CreatePanel();
     CreateToolBar();
     CreateMenu();
+    ExportMessage = new TExportMessage(statusBar());
+    statusBar()->addWidget(ExportMessage, 1);
+    statusBar()->setSizeGripEnabled(false);
     OpenDialog1 = new TFileDialog(TFileDialog::Kind::Open);
     SaveDialog1 = new TFileDialog(TFileDialog::Kind::Save);
     SaveDialog1->OverwritePrompt = true;
 
-    // The designed client area, 609 x 446 below the menu bar.
-    resize(Scaled(609), Scaled(446) + menuBar()->sizeHint().height());
+    // The designed client area, 609 x 446 between the menu bar and the status bar.
+    resize(Scaled(609), Scaled(446) + menuBar()->sizeHint().height() + statusBar()->sizeHint().height());
     seChartPartsCount->Loaded();
     seChartRotationAngle->Loaded();
     FLoading = false;
@@ -133,19 +142,26 @@ void TfmMain::CreateActions()
         return ActionList1->Add(caption, icon, run);
     };
     actFileOpen = add(tr("Ouvrir"), 1, &TfmMain::actFileOpenExecute);
+    actFileOpen->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
     ActFileSave = add(tr("Sauver"), 2, &TfmMain::ActFileSaveExecute);
+    ActFileSave->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
     ActFileSaveAs = add(tr("Sauver sous..."), 2, &TfmMain::ActFileSaveAsExecute);
+    ActFileSaveAs->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
     ActChartExportAsBitmap = add(tr("Exporter Bitmap"), 19, &TfmMain::ActChartExportAsBitmapExecute);
     ActChartExportAsMetafile = add(tr("Exporter Metafile"), 19, &TfmMain::ActChartExportAsMetafileExecute);
     ActFilePrintTemplate = add(tr("Imprimer le gabarit..."), 4, &TfmMain::ActFilePrintTemplateExecute);
     ActFilePrintTemplate->setShortcut(QKeySequence::Print);
     ActFileCalibratePrinter =
         add(tr("Calibrer l'imprimante..."), 4, &TfmMain::ActFileCalibratePrinterExecute);
+    ActTemplate = add(tr("Gabarit"), TemplatePicture, &TfmMain::ActFilePrintTemplateExecute);
+    ActTemplate->setToolTip(tr("Gabarit à taille réelle et portions"));
     ActAppExit = add(tr("Quitter"), 13, &TfmMain::ActAppExitExecute);
+    ActAppExit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
     ActEditCopyAsBitmap = add(tr("Copier Bitmap"), -1, &TfmMain::ActEditCopyAsBitmapExecute);
     ActEditCopyAsMetafile = add(tr("Copier Metafile"), -1, &TfmMain::ActEditCopyAsMetafileExecute);
     ActAppAbout = add(tr("A propos..."), -1, &TfmMain::ActAppAboutExecute);
     ActAppReadme = add(tr("Lisez-moi..."), -1, &TfmMain::ActAppReadmeExecute);
+    ActAppReadme->setShortcut(QKeySequence(Qt::Key_F1));
     ActAppHelpIndex = add(tr("Index de l'aide"), -1, nullptr);
 }
 
@@ -215,6 +231,8 @@ void TfmMain::CreatePanel()
     connect(Project, &TProject::Loaded, this, [this] { Guarded([this] { ShowProject(); }); });
     connect(Project, &TProject::TemplateSettingsChanged, this,
             [this] { Guarded([this] { ApplyShares(); }); });
+    connect(Project, &TProject::Loaded, this, [this] { Guarded([this] { ProjectFileUsed(); }); });
+    connect(Project, &TProject::FileNameChanged, this, [this] { Guarded([this] { ProjectFileUsed(); }); });
 
     Chart2->setParent(Panel1);
     Chart2->setGeometry(Scaled(188), Scaled(6), Scaled(49), Scaled(49));
@@ -231,10 +249,11 @@ void TfmMain::CreateToolBar()
     ToolBar1->setObjectName(QStringLiteral("ToolBar1"));
     ToolBar1->setGeometry(0, 0, Scaled(609), Scaled(41));
 
-    // Buttons left to right, with 8-pixel separators after "Sauver" and "Exporter Metafile".
+    // Buttons left to right, with 8-pixel separators after "Sauver" and "Exporter Metafile"; the
+    // template's button comes last, after a separator, so that the others keep their places.
     const QList<QAction *> actions{
-        actFileOpen, ActFileSave, nullptr, ActChartExportAsBitmap, ActChartExportAsMetafile,
-        nullptr,     ActAppExit};
+        actFileOpen, ActFileSave, nullptr,    ActChartExportAsBitmap, ActChartExportAsMetafile, nullptr,
+        ActAppExit,  nullptr,     ActTemplate};
     int left = 0;
     for (QAction *action : actions) {
         if (!action) {
@@ -257,7 +276,12 @@ void TfmMain::CreateMenu()
 {
     QMenuBar *bar = menuBar();
     mnuFiles = bar->addMenu(tr("Fichier"));
-    mnuFiles->addActions({actFileOpen, ActFileSave, ActFileSaveAs});
+    mnuFiles->addAction(actFileOpen);
+    mnuRecent = mnuFiles->addMenu(tr("Projets récents"));
+    mnuRecent->setObjectName(QStringLiteral("mnuRecent"));
+    mnuRecent->setToolTipsVisible(true);
+    connect(mnuFiles, &QMenu::aboutToShow, this, [this] { Guarded([this] { UpdateRecentMenu(); }); });
+    mnuFiles->addActions({ActFileSave, ActFileSaveAs});
     mnuFiles->addSeparator();
     mnuFiles->addActions(
         {ActChartExportAsBitmap, ActChartExportAsMetafile, ActFilePrintTemplate, ActFileCalibratePrinter});
@@ -325,9 +349,10 @@ QSize TfmMain::MinimumWindowSize() const
     const int clientWidth =
         std::max(ToolButtons.constLast()->geometry().right() + 1, Scaled(MinChartSide) + ChartGaps);
     const int clientHeight = ToolBar1->height() + Panel1->height() + ChartGaps + Scaled(MinChartSide);
-    // The client area lies below the menu bar, inside the frame.
+    // The client area lies between the menu bar and the status bar, inside the frame.
     const QSize frame = frameGeometry().size() - size();
-    return QSize(clientWidth, clientHeight + menuBar()->sizeHint().height()) + frame;
+    const int bars = menuBar()->sizeHint().height() + statusBar()->sizeHint().height();
+    return QSize(clientWidth, clientHeight + bars) + frame;
 }
 
 QSize TfmMain::BoundedWindowSize(QSize outer) const

@@ -16,7 +16,10 @@ class TFileDialog;
 class TPieSeries;
 class TProject;
 class TSpinEdit;
+class TExportMessage;
+enum class TFileKind;
 class TStyledMainMenu;
+struct TFileFolders;
 
 // The main window: tool bar, menu, settings panel with the two fields and the
 // preview, and the square drawing area that follows the window's size.
@@ -46,12 +49,15 @@ public:
     TChart *Chart2 = nullptr;
     TPieSeries *PieSeries1 = nullptr;
     QWidget *ToolBar1 = nullptr;
-    QList<QToolButton *> ToolButtons; // ToolButton1, 2, 4, 5, 7 (3 and 6 are separators)
+    // ToolButton1, 2, 4, 5, 7 (3 and 6 are separators), then the template's button
+    QList<QToolButton *> ToolButtons;
     TStyledMainMenu *StyledMainMenu1 = nullptr;
     TActionList *ActionList1 = nullptr;
-    QList<QIcon> ImageList1; // 22 pictures, 16 x 16
+    QList<QIcon> ImageList1; // 23 pictures, 16 x 16
     TFileDialog *OpenDialog1 = nullptr;
     TFileDialog *SaveDialog1 = nullptr;
+    // The status bar's word after an export or a print.
+    TExportMessage *ExportMessage = nullptr;
 
     QAction *actFileOpen = nullptr;
     QAction *ActFileSave = nullptr;
@@ -60,6 +66,8 @@ public:
     QAction *ActChartExportAsMetafile = nullptr;
     QAction *ActFilePrintTemplate = nullptr;
     QAction *ActFileCalibratePrinter = nullptr;
+    // "Gabarit", the tool bar's way to the same dialog.
+    QAction *ActTemplate = nullptr;
     QAction *ActAppExit = nullptr;
     QAction *ActEditCopyAsBitmap = nullptr;
     QAction *ActEditCopyAsMetafile = nullptr;
@@ -68,6 +76,8 @@ public:
     QAction *ActAppHelpIndex = nullptr;
 
     QMenu *mnuFiles = nullptr;
+    // "Projets récents": the last projects opened or saved, filled as "Fichier" opens.
+    QMenu *mnuRecent = nullptr;
     QMenu *Edition1 = nullptr;
     QMenu *Aide1 = nullptr;
 
@@ -102,6 +112,14 @@ public:
     // save-changes prompt when values changed (its "Annuler" raises the silent
     // abort), then TProject::Load, whose EFileError leaves everything as it was.
     void OpenProject(const QString &FileName);
+
+    // Where the file dialogs start and the folders they remember, in the
+    // preferences file.
+    TFileFolders Folders() const;
+    // Fills "Projets récents" from the preferences, the missing files left out.
+    void UpdateRecentMenu();
+    // A project was loaded or saved: its folder is remembered, it heads the recent projects.
+    void ProjectFileUsed();
 
     // The outer size (frame included) the resize rule last saw, written to the
     // preferences file when the window closes.
@@ -141,11 +159,14 @@ private:
     void ShowProject();
     // Applies a saved outer size without running the resize rule.
     void ApplyWindowSize(QSize outer);
+    // A .png name gets a PNG picture, any other a Windows bitmap.
     void ExportBitmap(const QString &FileName);
     void ExportMetafile(const QString &FileName);
     void OpenDocument(const QString &FileName);
     // Shows the save dialog for a picture export; false when cancelled.
-    bool ExecuteExportDialog(const QString &defaultExt, const QString &filter);
+    bool ExecuteExportDialog(TFileKind kind, const QString &defaultExt, const QString &filter);
+    // After a picture is written: the status bar names it, its folder is remembered.
+    void Exported(TFileKind kind, const QString &FileName);
 
     bool FLoading = true; // the window is being built: no size notification reaches FormResize
     bool FResizeAttached = true;

@@ -2,6 +2,7 @@
 #include "app/MainWindow.h"
 
 #include "app/CalibrationDialog.h"
+#include "app/ExportMessage.h"
 #include "app/Project.h"
 #include "app/TemplateDialog.h"
 #include "controls/SpinEdit.h"
@@ -19,6 +20,9 @@ void TfmMain::ActFilePrintTemplateExecute()
     dialog.SetSettings(Project->TemplateSettings());
     dialog.SetProjectFileName(Project->FileName());
     dialog.SetPrefsFileName(PrefsFileName);
+    dialog.SetFolders(Folders());
+    connect(&dialog, &TTemplateDialog::fileWritten, ExportMessage, &TExportMessage::ShowFile);
+    connect(&dialog, &TTemplateDialog::printed, ExportMessage, &TExportMessage::ShowPrinted);
     connect(&dialog, &TTemplateDialog::partsCountApplied, this, [this, &dialog](int parts) {
         Guarded([&] {
             seChartPartsCount->SetValue(parts);

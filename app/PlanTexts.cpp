@@ -171,6 +171,44 @@ QString AreaNoteText(const TCuttingPlan &plan)
     return {};
 }
 
+namespace {
+
+// A length with one decimal (none in mm), as people say it: "6,3 cm", "2,5 in", "63 mm".
+QString RoundLength(double mm, TLengthUnit unit)
+{
+    return DecimalText(mm / UnitLength(unit), unit == TLengthUnit::Millimetre ? 0 : 1) + QChar(0x00A0) +
+           UnitSymbol(unit);
+}
+
+} // namespace
+
+QString ProposalReason(double diameter, const TPortionSize &portion, TLengthUnit unit)
+{
+    const TWedgeCheck wedges = EqualWedges(diameter, portion);
+    if (wedges.WideEnough)
+        return QCoreApplication::translate("ServingsPlanner", "chaque part mesure %1 au bord")
+            .arg(RoundLength(wedges.RimWidth, unit));
+    // Two decimals where one would show the narrower wedge as wide as the portion.
+    QString rim = RoundLength(wedges.RimWidth, unit), width = RoundLength(portion.Width, unit);
+    if (rim == width) {
+        rim = FormatLength(wedges.RimWidth, unit);
+        width = FormatLength(portion.Width, unit);
+    }
+    return QCoreApplication::translate(
+               "ServingsPlanner", "des parts égales ne mesureraient que %1 au bord, moins qu'une portion "
+                                  "de %2")
+        .arg(rim, width);
+}
+
+QString ProposalReasonLine(double diameter, const TPortionSize &portion, TLengthUnit unit)
+{
+    const QString reason = ProposalReason(diameter, portion, unit);
+    return (EqualWedges(diameter, portion).WideEnough
+                ? QCoreApplication::translate("ServingsPlanner", "Parts égales : %1.")
+                : QCoreApplication::translate("ServingsPlanner", "Anneaux : %1."))
+        .arg(reason);
+}
+
 QString LengthNotUnderstood(const QString &text)
 {
     return QCoreApplication::translate(

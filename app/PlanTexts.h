@@ -41,6 +41,16 @@ QString NumbersWithheldText(const TCuttingPlan &plan);
 // smaller than one portion named as such; empty when there is nothing to tell.
 QString AreaNoteText(const TCuttingPlan &plan);
 
+// Why the planner proposes equal wedges or rings for this diameter and
+// portion (EqualWedges), as a clause in the plan's unit, one decimal:
+//   "chaque part mesure 6,3 cm au bord"
+//   "des parts égales ne mesureraient que 1,2 cm au bord, moins qu'une portion de 2,5 cm"
+QString ProposalReason(double diameter, const TPortionSize &portion, TLengthUnit unit);
+// The reason as a line of --plan's answer:
+//   "Parts égales : chaque part mesure 6,3 cm au bord."
+//   "Anneaux : des parts égales ne mesureraient que 1,2 cm au bord, moins qu'une portion de 2,5 cm."
+QString ProposalReasonLine(double diameter, const TPortionSize &portion, TLengthUnit unit);
+
 // The message for a text ParseLength refuses.
 QString LengthNotUnderstood(const QString &text);
 

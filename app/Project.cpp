@@ -1,6 +1,7 @@
 #include "app/Project.h"
 
 #include "app/ProjectFile.h"
+#include "plan/LocaleDefaults.h"
 #include "plan/SettingsSchema.h"
 #include "platform/ErrorText.h"
 #include "platform/FileReader.h"
@@ -18,7 +19,10 @@ QString NotAProjectMessage(const QString &name)
 
 } // namespace
 
-TProject::TProject(QObject *parent) : QObject(parent) {}
+TProject::TProject(QObject *parent)
+    : QObject(parent), FTemplateSettings(LocaleDefaults(QLocale::system()).Template)
+{
+}
 
 void TProject::SetPartsCount(int value)
 {

@@ -27,7 +27,8 @@ public:
     void SetStartAngle(int value);
 
     // The true-size template's settings, brought within their ranges
-    // (ClampSettings); a change marks the project modified.
+    // (ClampSettings); a change marks the project modified. A new project
+    // starts from the system locale's (LocaleDefaults).
     const TTemplateSettings &TemplateSettings() const { return FTemplateSettings; }
     void SetTemplateSettings(const TTemplateSettings &value);
 

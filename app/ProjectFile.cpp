@@ -23,9 +23,9 @@ std::optional<double> ReadMillimetres(const TIniBytes &ini, const TSetting &sett
 
 } // namespace
 
-TSettingValues ReadProjectSettings(const TIniBytes &ini)
+TSettingValues ReadProjectSettings(const TIniBytes &ini, const TSettingValues &defaults)
 {
-    TSettingValues values;
+    TSettingValues values = defaults;
     for (const TSetting &s : SettingsSchema()) {
         if (s.Section.isEmpty())
             continue;

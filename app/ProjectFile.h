@@ -1,5 +1,6 @@
 #pragma once
 
+#include "plan/LocaleDefaults.h"
 #include "plan/PlanSettings.h"
 
 class TIniBytes;
@@ -28,11 +29,14 @@ class TIniUpdate;
 //                       equal parts; a list that cannot be read is equal parts
 
 // Reads every key: a missing section or key, or a value that cannot be read,
-// gives the default (words in any letter case, French ones too); the part
+// gives the default, by default the system locale's (LocaleDefaults: its
+// unit and paper), as a new project has (words in any letter case, French
+// ones too); the part
 // count and start angle are read as the INI store reads integers and left
 // as they are (the window's fields bring them in), every other value out of
 // its range is brought to the nearest bound (ClampSettings).
-TSettingValues ReadProjectSettings(const TIniBytes &ini);
+TSettingValues ReadProjectSettings(const TIniBytes &ini,
+                                   const TSettingValues &defaults = LocaleDefaults(QLocale::system()));
 
 // Gathers every key into the project file's single update, in the schema's order.
 void WriteProjectSettings(TIniUpdate &update, const TSettingValues &values);

@@ -32,7 +32,7 @@ QString ProjectFilter()
 }
 QString BitmapFilter()
 {
-    return QCoreApplication::translate("Strings", "Bitmap (*.bmp)|*.bmp");
+    return QCoreApplication::translate("Strings", "Bitmap (*.bmp)|*.bmp|Image PNG (*.png)|*.png");
 }
 QString MetafileFilter()
 {

@@ -12,7 +12,7 @@ QString Test();
 QString CanWrite();
 QString SaveChangesPrompt(); // "Valeurs modifiées. Sauvegarder ?"
 QString ProjectFilter();     // the project file dialogs' filter
-QString BitmapFilter();
+QString BitmapFilter();      // Windows bitmap, then PNG
 QString MetafileFilter();
 // The file name beside the program of the read-me in the interface's
 // language: "a_lire.txt", or "read_me.txt" in English.

@@ -9,16 +9,20 @@
 #include "app/SettingTexts.h"
 #include "app/SharesBox.h"
 #include "app/TemplatePreview.h"
+#include "app/WorkProgress.h"
 #include "plan/PlanExport.h"
 #include "plan/PlanPrint.h"
 #include "plan/ServingsPlanner.h"
 #include "platform/ErrorBox.h"
+#include "platform/Exceptions.h"
 #include "platform/FileDialog.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QDoubleSpinBox>
+#include <QFile>
+#include <QFileInfo>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -104,8 +108,6 @@ void TTemplateDialog::BuildControls()
     FCentreMark = new QCheckBox(tr("Repère du centre"), this);
     FCentreCircle = new QDoubleSpinBox(this);
     FCentreCircle->setObjectName(QStringLiteral("centreCircle"));
-    FCentreCircle->setDecimals(1);
-    FCentreCircle->setSuffix(QStringLiteral("\u00A0mm"));
     FCentreCircle->setSpecialValueText(tr("aucun"));
     FPaper = new QComboBox(this);
     FPaper->setObjectName(QStringLiteral("paper"));
@@ -174,22 +176,26 @@ void TTemplateDialog::BuildControls()
     };
     add(tr("Aperçu..."), &TTemplateDialog::PrintPreview);
     add(tr("Imprimer..."), &TTemplateDialog::Print);
-    const auto exporter = [&](const QString &text, const QString &filter, const QString &ext,
-                              void (*write)(const TTemplateDialog &, const QString &)) {
-        QPushButton *b = buttons->addButton(text, QDialogButtonBox::ActionRole);
-        b->setAutoDefault(false);
-        connect(b, &QPushButton::clicked, this, [=, this] { Guarded([&] { Export(filter, ext, write); }); });
-    };
-    exporter(tr("Exporter PDF..."), tr("Document PDF (*.pdf)|*.pdf"), QStringLiteral("pdf"),
-             [](const TTemplateDialog &d, const QString &f) {
-                 ExportPlanPdf(ComposedPages(d.Plan(), d.FSettings.Page), PdfTitle(), f);
+    const auto exporter =
+        [&](const QString &text, TFileKind kind, const QString &filter, const QString &ext,
+            void (*write)(const TTemplateDialog &, const QString &, const TPageProgress &)) {
+            QPushButton *b = buttons->addButton(text, QDialogButtonBox::ActionRole);
+            b->setAutoDefault(false);
+            connect(b, &QPushButton::clicked, this,
+                    [=, this] { Guarded([&] { Export(kind, filter, ext, write); }); });
+        };
+    exporter(tr("Exporter PDF..."), TFileKind::Pdf, tr("Document PDF (*.pdf)|*.pdf"), QStringLiteral("pdf"),
+             [](const TTemplateDialog &d, const QString &f, const TPageProgress &progress) {
+                 ExportPlanPdf(ComposedPages(d.Plan(), d.FSettings.Page), PdfTitle(), f, {}, progress);
              });
-    exporter(
-        tr("Exporter SVG..."), tr("Dessin SVG (*.svg)|*.svg"), QStringLiteral("svg"),
-        [](const TTemplateDialog &d, const QString &f) { ExportPlanSvg(d.Plan(), d.FSettings.File, f); });
-    exporter(
-        tr("Exporter DXF..."), tr("Dessin DXF (*.dxf)|*.dxf"), QStringLiteral("dxf"),
-        [](const TTemplateDialog &d, const QString &f) { ExportPlanDxf(d.Plan(), d.FSettings.File, f); });
+    exporter(tr("Exporter SVG..."), TFileKind::Svg, tr("Dessin SVG (*.svg)|*.svg"), QStringLiteral("svg"),
+             [](const TTemplateDialog &d, const QString &f, const TPageProgress &) {
+                 ExportPlanSvg(d.Plan(), d.FSettings.File, f);
+             });
+    exporter(tr("Exporter DXF..."), TFileKind::Dxf, tr("Dessin DXF (*.dxf)|*.dxf"), QStringLiteral("dxf"),
+             [](const TTemplateDialog &d, const QString &f, const TPageProgress &) {
+                 ExportPlanDxf(d.Plan(), d.FSettings.File, f);
+             });
     QPushButton *close = buttons->addButton(tr("Fermer"), QDialogButtonBox::RejectRole);
     close->setAutoDefault(false);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
@@ -220,8 +226,13 @@ void TTemplateDialog::BuildControls()
     });
     for (QCheckBox *box : {FNumbers, FCentreMark, FStrip, FCutFile})
         connect(box, &QCheckBox::toggled, this, [this] { Guarded([this] { ReadOptions(); }); });
-    connect(FCentreCircle, &QDoubleSpinBox::valueChanged, this,
-            [this] { Guarded([this] { ReadOptions(); }); });
+    // Read only when it changes: its shown value is rounded to the unit's decimals.
+    connect(FCentreCircle, &QDoubleSpinBox::valueChanged, this, [this](double value) {
+        Guarded([this, value] {
+            FSettings.Plan.CentreCircle = value * UnitLength(FSettings.Plan.Unit);
+            ReadOptions();
+        });
+    });
     connect(FPaper, &QComboBox::currentIndexChanged, this, [this] { Guarded([this] { ReadOptions(); }); });
     connect(FShares, &TSharesBox::listChosen, this,
             [this](const QString &list) { Guarded([&] { ReadShareList(list); }); });
@@ -313,8 +324,11 @@ QWidget *TTemplateDialog::BuildPlanner()
     auto *form = new QFormLayout(box);
     form->addRow(tr("P&ortion\u00a0:"), FPreset);
     form->addRow(tr("Longueur \u00d7 largeur\u00a0:"), sizes);
+    // The proposal and its reason on a row of their own, the whole width: a
+    // word-wrapped label beside a button would be cut to the button's height.
+    form->addRow(FProposal);
     auto *row = new QHBoxLayout;
-    row->addWidget(FProposal, 1);
+    row->addStretch(1);
     row->addWidget(apply);
     form->addRow(row);
 
@@ -401,9 +415,16 @@ void TTemplateDialog::ShowSettings()
     FUnit->setCurrentIndex(FUnit->findData(int(p.Unit)));
     FNumbers->setChecked(p.Numbers);
     FCentreMark->setChecked(p.CentreMark);
+    // The centre circle's radius in the plan's unit, as the diameter.
     const TSettingRange centre = RangeOf(TSettingId::CentreCircle);
-    FCentreCircle->setRange(centre.Min, centre.Max);
-    FCentreCircle->setValue(p.CentreCircle);
+    const double unit = UnitLength(p.Unit);
+    FCentreCircle->setDecimals(p.Unit == TLengthUnit::Millimetre ? 1 : 2);
+    FCentreCircle->setSuffix(QChar(0x00A0) + UnitSymbol(p.Unit));
+    FCentreCircle->setSingleStep(p.Unit == TLengthUnit::Inch         ? 0.25
+                                 : p.Unit == TLengthUnit::Centimetre ? 0.5
+                                                                     : 1);
+    FCentreCircle->setRange(centre.Min / unit, centre.Max / unit);
+    FCentreCircle->setValue(p.CentreCircle / unit);
     // A paper of the project's that the list lacks (another standard size
     // or the project's own) joins it under its name.
     const QVariant paper = QVariant::fromValue(FSettings.Page.PageSize);
@@ -420,7 +441,7 @@ void TTemplateDialog::ShowSettings()
     for (QWidget *w : std::initializer_list<QWidget *>{FRingWidth, FPortionWidth, FStagger})
         w->setEnabled(round && rings);
     FPreset->setCurrentIndex(FPreset->findData(int(FSettings.Portion)));
-    const TPortionSize portion = PresetSize(FSettings.Portion, FSettings.CustomPortion);
+    const TPortionSize portion = PresetSize(FSettings.Portion, FSettings.CustomPortion, FSettings.Plan.Unit);
     FCustomLength->setText(FormatLengthValue(portion.Length, p.Unit));
     FCustomWidth->setText(FormatLengthValue(portion.Width, p.Unit));
     for (QLabel *label : FUnitLabels)
@@ -451,9 +472,12 @@ QString TTemplateDialog::RangeNote(const QString &format, double typed, double k
     return format.arg(FormatLength(kept, unit), FormatLength(low, unit), FormatLength(high, unit));
 }
 
+// A diameter typed with its unit ("16 in") makes it the plan's unit.
 void TTemplateDialog::ReadDiameter()
 {
     if (const std::optional<double> mm = TypedLength(FDiameter)) {
+        if (const std::optional<TLengthUnit> unit = TypedUnit(FDiameter->text()))
+            FSettings.Plan.Unit = *unit;
         const TSettingRange range = RangeOf(TSettingId::Diameter);
         FSettings.Plan.Diameter = *mm;
         ClampSettings();
@@ -508,7 +532,7 @@ void TTemplateDialog::ReadCustomPortion(QLineEdit *field)
 // into the settings, a wedge plan's part count to the main window.
 void TTemplateDialog::ApplyPlanner()
 {
-    const TPortionSize portion = PresetSize(FSettings.Portion, FSettings.CustomPortion);
+    const TPortionSize portion = PresetSize(FSettings.Portion, FSettings.CustomPortion, FSettings.Plan.Unit);
     const TCuttingPlan plan = ProposedPlan(FSettings.Plan, portion, FStartAngle);
     FSettings.Plan = plan.Settings();
     FEntryNote.clear();
@@ -543,7 +567,6 @@ void TTemplateDialog::ReadOptions()
 {
     FSettings.Plan.Numbers = FNumbers->isChecked();
     FSettings.Plan.CentreMark = FCentreMark->isChecked();
-    FSettings.Plan.CentreCircle = FCentreCircle->value();
     ClampSettings();
     FSettings.Page.PageSize = FPaper->currentData().value<QPageSize>();
     FSettings.Page.CircumferenceStrip = FStrip->isChecked();
@@ -557,13 +580,16 @@ void TTemplateDialog::Refresh()
     FPreview->SetDrawing(plan.Drawing());
     FShares->ShowPlan(plan);
     FServings->setText(PlanSummaryLines(plan).join(QLatin1Char('\n')));
-    const TCuttingPlan proposed =
-        ProposedPlan(FSettings.Plan, PresetSize(FSettings.Portion, FSettings.CustomPortion), FStartAngle);
-    FProposal->setText((!proposed.IsRound() ? tr("Proposition\u00a0: %1 parts")
-                        : proposed.Layout() == TPlanLayout::Wedges
-                            ? tr("Proposition\u00a0: %1 parts égales")
-                            : tr("Proposition\u00a0: %1 parts en anneaux"))
-                           .arg(proposed.Parts()));
+    const TPortionSize portion = PresetSize(FSettings.Portion, FSettings.CustomPortion, FSettings.Plan.Unit);
+    const TCuttingPlan proposed = ProposedPlan(FSettings.Plan, portion, FStartAngle);
+    if (!proposed.IsRound())
+        FProposal->setText(tr("Proposition\u00a0: %1 parts").arg(proposed.Parts()));
+    else
+        FProposal->setText(
+            (proposed.Layout() == TPlanLayout::Wedges ? tr("Proposition\u00a0: %1 parts égales (%2)")
+                                                      : tr("Proposition\u00a0: %1 parts en anneaux (%2)"))
+                .arg(proposed.Parts())
+                .arg(ProposalReason(proposed.Settings().Diameter, portion, FSettings.Plan.Unit)));
     const TComposition composition = ComposePages(plan, FSettings.Page, PageTexts(plan));
     const int pages = int(composition.Pages.size());
     QStringList lines;
@@ -606,33 +632,54 @@ void TTemplateDialog::PrintPreview()
     preview.exec();
 }
 
+// A print to a file that "Annuler" stopped leaves no part of a file behind.
 void TTemplateDialog::Print()
 {
     QPrinter printer(QPrinter::HighResolution);
     PreparePrinter(printer);
     QPrintDialog dialog(&printer, this);
-    if (dialog.exec() == QDialog::Accepted)
-        PrintOn(printer);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    const QString file = printer.outputFileName();
+    try {
+        TWorkProgress progress(this, tr("Impression du gabarit..."));
+        PrintOn(printer, progress.Callback());
+    } catch (const EAbort &) {
+        if (!file.isEmpty())
+            QFile::remove(file);
+        throw;
+    }
+    if (file.isEmpty())
+        emit printed(printer.printerName());
+    else
+        emit fileWritten(QFileInfo(file).absoluteFilePath());
 }
 
 // Prints the plan on the printer's paper under the printer's correction, or
 // refuses it with the reason before anything is painted.
-void TTemplateDialog::PrintOn(QPrinter &printer) const
+void TTemplateDialog::PrintOn(QPrinter &printer, const TPageProgress &progress) const
 {
     const TPrinterCorrection correction = printer.outputFormat() == QPrinter::NativeFormat
                                               ? LoadPrinterCorrection(FPrefsFileName, printer.printerName())
                                               : TPrinterCorrection();
-    PrintComposition(ComposedPages(Plan(), PageOptionsOf(printer, FSettings.Page)), printer, correction);
+    PrintComposition(ComposedPages(Plan(), PageOptionsOf(printer, FSettings.Page)), printer, correction,
+                     progress);
 }
 
-void TTemplateDialog::Export(const QString &filter, const QString &ext,
-                             void (*write)(const TTemplateDialog &, const QString &))
+void TTemplateDialog::Export(TFileKind kind, const QString &filter, const QString &ext,
+                             void (*write)(const TTemplateDialog &, const QString &, const TPageProgress &))
 {
     TFileDialog dialog(TFileDialog::Kind::Save);
     dialog.Filter = filter;
     dialog.DefaultExt = ext;
     dialog.OverwritePrompt = true;
-    dialog.FileName = ProposedExportName(FProjectFileName, ext);
-    if (dialog.Execute(this))
-        write(*this, dialog.FileName);
+    dialog.FileName = FFolders.ExportName(kind, FProjectFileName, ext);
+    if (!dialog.Execute(this))
+        return;
+    {
+        TWorkProgress progress(this, tr("Export du gabarit..."));
+        write(*this, dialog.FileName, progress.Callback());
+    }
+    FFolders.Remember(kind, dialog.FileName);
+    emit fileWritten(dialog.FileName);
 }

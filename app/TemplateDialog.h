@@ -1,6 +1,8 @@
 #pragma once
 
+#include "app/FileFolders.h"
 #include "plan/CuttingPlan.h"
+#include "plan/PlanExport.h"
 #include "plan/PlanSettings.h"
 #include "plan/SettingsSchema.h"
 
@@ -43,6 +45,8 @@ public:
     void SetPrefsFileName(const QString &fileName);
     // "Correction de l'imprimante : 97,0 % × 98,5 %" of the default printer.
     QString CorrectionNote() const;
+    // Where the exports' dialogs start, and where their folders are remembered.
+    void SetFolders(const TFileFolders &folders) { FFolders = folders; }
     TTemplateSettings Settings() const { return FSettings; }
     // The plan on show; a cake of another shape than round is cut in rows or
     // bands of the planner's portion.
@@ -57,6 +61,10 @@ signals:
     // "Appliquer" chose a wedge plan of this many parts: the main window's
     // part count should follow (SetPie comes back with it).
     void partsCountApplied(int parts);
+    // An export wrote this file (full path), or a print went to a file.
+    void fileWritten(const QString &fileName);
+    // A print went to this printer.
+    void printed(const QString &printerName);
 
 private:
     void BuildControls();
@@ -82,10 +90,11 @@ private:
     void Refresh();
     void PrintPreview();
     void Print();
-    void Export(const QString &filter, const QString &ext,
-                void (*write)(const TTemplateDialog &, const QString &));
+    // The save dialog, then write, with a progress dialog for work that lasts.
+    void Export(TFileKind kind, const QString &filter, const QString &ext,
+                void (*write)(const TTemplateDialog &, const QString &, const TPageProgress &));
     void PreparePrinter(QPrinter &printer) const;
-    void PrintOn(QPrinter &printer) const;
+    void PrintOn(QPrinter &printer, const TPageProgress &progress = {}) const;
     void ShowCorrection();
 
     TTemplateSettings FSettings;
@@ -94,6 +103,7 @@ private:
     QString FEntryNote;
     QString FProjectFileName;
     QString FPrefsFileName;
+    TFileFolders FFolders;
 
     QLineEdit *FDiameter = nullptr;
     QComboBox *FShape = nullptr;

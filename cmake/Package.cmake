@@ -19,13 +19,20 @@ set(TRANCHEL_PACKAGE_MAINTAINER "Tranchel maintainers <maintainers@tranchel.inva
   CACHE STRING "Maintainer field of the Debian package and its change log")
 set(CPACK_PACKAGE_CONTACT "${TRANCHEL_PACKAGE_MAINTAINER}")
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${TRANCHEL_PACKAGE_MAINTAINER}")
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "template for cutting a round cake into equal portions")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "true-size templates for cutting cakes into portions")
 set(CPACK_PACKAGE_DESCRIPTION
-  "Tranchel draws a circle cut into equal wedges, from 1 to 1000, the first cut at
-the angle of your choice: print the template, lay it on the cake and follow the
-lines. The two settings are kept in a small project file; the drawing can be
-exported as a bitmap or a metafile and copied to the clipboard.
-The interface is in French.")
+  "Tranchel makes true-size templates for cutting cakes: print the template,
+lay it on the cake and follow the lines. A cake is cut into equal wedges
+(1 to 1000, the first cut at the angle of your choice) or into rings from the
+edge in with a core in wedges. Its servings planner proposes the cut for a
+diameter and a portion size: equal wedges while each is at least one portion
+wide at the rim, rings beyond, and says why. Templates larger than the paper
+are tiled over several pages; they can also be exported as PDF, SVG or DXF.
+Lengths in millimetres, centimetres or inches and the paper (A4, US Letter...)
+start from the locale. Projects keep every setting; the drawing can be
+exported as PNG, bitmap or metafile and copied to the clipboard; a command
+line writes the same files without a window. The interface is in French and
+English.")
 set(CPACK_DEBIAN_PACKAGE_SECTION graphics)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)

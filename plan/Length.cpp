@@ -30,12 +30,34 @@ QString UnitSymbol(TLengthUnit unit)
     return QStringLiteral("in");
 }
 
-std::optional<double> ParseLength(const QString &text, TLengthUnit defaultUnit)
+namespace {
+
+// A number and an optional unit: captures 1 and 2.
+QRegularExpressionMatch MatchLength(const QString &text)
 {
     static const QRegularExpression pattern(
         QStringLiteral(R"(^\s*([+-]?(?:\d+(?:[.,]\d*)?|[.,]\d+))\s*(mm|cm|m|in|po|")?\s*$)"),
         QRegularExpression::CaseInsensitiveOption);
-    const QRegularExpressionMatch m = pattern.match(text);
+    return pattern.match(text);
+}
+
+} // namespace
+
+std::optional<TLengthUnit> TypedUnit(const QString &text)
+{
+    const QString unit = MatchLength(text).captured(2).toLower();
+    if (unit.isEmpty())
+        return std::nullopt;
+    if (unit == QLatin1String("mm"))
+        return TLengthUnit::Millimetre;
+    if (unit == QLatin1String("cm") || unit == QLatin1String("m"))
+        return TLengthUnit::Centimetre;
+    return TLengthUnit::Inch;
+}
+
+std::optional<double> ParseLength(const QString &text, TLengthUnit defaultUnit)
+{
+    const QRegularExpressionMatch m = MatchLength(text);
     if (!m.hasMatch())
         return std::nullopt;
     QString number = m.captured(1);

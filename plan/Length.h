@@ -19,6 +19,11 @@ QString UnitSymbol(TLengthUnit unit);
 // else (letters, two numbers, an empty text, an exponent) gives nothing.
 std::optional<double> ParseLength(const QString &text, TLengthUnit defaultUnit);
 
+// The unit a length ParseLength accepts names, when it names one: "16in",
+// "16 po" and 16" give inches, "240 mm" millimetres, "24 cm" and "1,2 m"
+// centimetres. Nothing for a bare number or a text that is no length.
+std::optional<TLengthUnit> TypedUnit(const QString &text);
+
 // The length in the unit with the unit's symbol, French style: "24 cm",
 // "9,45 in", "240 mm"; at most two decimals (one for mm), no trailing zeros.
 QString FormatLength(double mm, TLengthUnit unit);

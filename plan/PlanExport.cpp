@@ -3,6 +3,7 @@
 #include "formats/DxfWriter.h"
 #include "formats/PdfPrintScaling.h"
 #include "formats/SvgWriter.h"
+#include "platform/Exceptions.h"
 #include "platform/FileWriter.h"
 #include "render/PlanPainter.h"
 
@@ -12,7 +13,7 @@
 #include <QPdfWriter>
 
 void PaintComposition(QPagedPaintDevice &device, const TComposition &composition,
-                      const TPrinterCorrection &correction)
+                      const TPrinterCorrection &correction, const TPageProgress &progress)
 {
     // The painter's origin is the top-left corner of the device's paint
     // rectangle, in whole device pixels as the paint engines place it (its
@@ -29,15 +30,18 @@ void PaintComposition(QPagedPaintDevice &device, const TComposition &composition
     paperToDevice.scale(correction.Horizontal, correction.Vertical);
     paperToDevice.translate(-centre.x(), -centre.y());
     QPainter painter(&device);
-    for (size_t i = 0; i < composition.Pages.size(); ++i) {
+    const int total = int(composition.Pages.size());
+    for (int i = 0; i < total; ++i) {
         if (i > 0)
             device.newPage();
-        PaintPage(painter, composition.Pages[i], paperToDevice);
+        PaintPage(painter, composition.Pages[size_t(i)], paperToDevice);
+        if (progress && !progress(i + 1, total))
+            throw EAbort();
     }
 }
 
 QByteArray PlanPdf(const TComposition &composition, const QString &title,
-                   const TPrinterCorrection &correction)
+                   const TPrinterCorrection &correction, const TPageProgress &progress)
 {
     QByteArray bytes;
     {
@@ -47,15 +51,15 @@ QByteArray PlanPdf(const TComposition &composition, const QString &title,
         pdf.setCreator(QStringLiteral("Tranchel"));
         pdf.setTitle(title);
         pdf.setPageLayout(composition.Layout);
-        PaintComposition(pdf, composition, correction);
+        PaintComposition(pdf, composition, correction, progress);
     }
     return WithNoPrintScaling(bytes);
 }
 
 void ExportPlanPdf(const TComposition &composition, const QString &title, const QString &fileName,
-                   const TPrinterCorrection &correction)
+                   const TPrinterCorrection &correction, const TPageProgress &progress)
 {
-    WriteWholeFile(fileName, PlanPdf(composition, title, correction));
+    WriteWholeFile(fileName, PlanPdf(composition, title, correction, progress));
 }
 
 TVectorDrawing ExportedDrawing(const TCuttingPlan &plan, const TDrawingOptions &options)

@@ -6,27 +6,35 @@
 
 #include <QByteArray>
 #include <QString>
+#include <functional>
 
 class QPagedPaintDevice;
+
+// Told after each page: the pages done and the pages in all; answers
+// whether to go on. Called on the painting thread, between pages.
+using TPageProgress = std::function<bool(int done, int total)>;
 
 // Paints the composed pages on a paged device (PDF writer or printer) whose
 // page layout is already the composition's: page after page, each at true
 // size whatever margins the device ended up with, scaled by the correction
-// about the paper's centre.
+// about the paper's centre. When progress answers false, painting stops and
+// EAbort is thrown; the device then holds the pages painted so far, for the
+// caller to throw away.
 void PaintComposition(QPagedPaintDevice &device, const TComposition &composition,
-                      const TPrinterCorrection &correction = {});
+                      const TPrinterCorrection &correction = {}, const TPageProgress &progress = {});
 
 // The composed pages, which the paper did not refuse, as a vector PDF
 // document with the given title that asks to be printed at 100 %
-// (WithNoPrintScaling).
+// (WithNoPrintScaling); EAbort when progress stops it.
 QByteArray PlanPdf(const TComposition &composition, const QString &title,
-                   const TPrinterCorrection &correction = {});
+                   const TPrinterCorrection &correction = {}, const TPageProgress &progress = {});
 
 // Write the composed pages (PDF, as PlanPdf) or the template alone at true
 // size (SVG, DXF) whole or not at all; a failure throws Exception with the
 // French message of WriteWholeFile and leaves any earlier file as it was.
+// A PDF export stopped by progress throws EAbort before any file is touched.
 void ExportPlanPdf(const TComposition &composition, const QString &title, const QString &fileName,
-                   const TPrinterCorrection &correction = {});
+                   const TPrinterCorrection &correction = {}, const TPageProgress &progress = {});
 void ExportPlanSvg(const TCuttingPlan &plan, const TDrawingOptions &options, const QString &fileName);
 void ExportPlanDxf(const TCuttingPlan &plan, const TDrawingOptions &options, const QString &fileName);
 

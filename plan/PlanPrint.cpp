@@ -38,11 +38,17 @@ TPageOptions PageOptionsOf(const QPrinter &printer, const TPageOptions &options)
 }
 
 void PrintComposition(const TComposition &composition, QPrinter &printer,
-                      const TPrinterCorrection &correction)
+                      const TPrinterCorrection &correction, const TPageProgress &progress)
 {
     printer.setFullPage(false);
     printer.setPageLayout(composition.Layout);
-    PaintComposition(printer, composition, correction);
+    // The job is aborted while the painter is still active: ending it would send the pages.
+    PaintComposition(printer, composition, correction, [&](int done, int total) {
+        if (!progress || progress(done, total))
+            return true;
+        printer.abort();
+        return false;
+    });
     if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty())
         AskNoPrintScaling(printer.outputFileName());
 }

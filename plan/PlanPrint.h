@@ -1,6 +1,7 @@
 #pragma once
 
 #include "plan/PageComposer.h"
+#include "plan/PlanExport.h"
 #include "plan/PrinterCorrection.h"
 
 class QPrinter;
@@ -17,6 +18,9 @@ TPageOptions PageOptionsOf(const QPrinter &printer, const TPageOptions &options)
 // that asks to be printed at 100 % (WithNoPrintScaling); throws Exception
 // when it cannot be read back or rewritten.
 // The correction (the printer's, PrinterCorrections in app/) scales every
-// page about the paper's centre.
+// page about the paper's centre. When progress stops it, the print job is
+// aborted before the painter ends and EAbort is thrown (an engine that
+// cannot abort, as Qt's PDF and CUPS engines, may still send the pages
+// painted so far).
 void PrintComposition(const TComposition &composition, QPrinter &printer,
-                      const TPrinterCorrection &correction = {});
+                      const TPrinterCorrection &correction = {}, const TPageProgress &progress = {});

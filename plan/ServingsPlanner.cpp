@@ -6,15 +6,16 @@
 #include <cmath>
 #include <numbers>
 
-TPortionSize PresetSize(TPortionPreset preset, const TPortionSize &custom)
+TPortionSize PresetSize(TPortionPreset preset, const TPortionSize &custom, TLengthUnit unit)
 {
+    const bool inches = unit == TLengthUnit::Inch;
     switch (preset) {
     case TPortionPreset::Wedding:
-        return {50, 25};
+        return inches ? TPortionSize{2 * MmPerInch, 1 * MmPerInch} : TPortionSize{50, 25};
     case TPortionPreset::Party:
-        return {50, 40};
+        return inches ? TPortionSize{2 * MmPerInch, 1.5 * MmPerInch} : TPortionSize{50, 40};
     case TPortionPreset::Generous:
-        return {75, 50};
+        return inches ? TPortionSize{3 * MmPerInch, 2 * MmPerInch} : TPortionSize{75, 50};
     case TPortionPreset::Custom:
         break;
     }
@@ -30,6 +31,16 @@ int WedgesFor(double diameter, const TPortionSize &portion)
     return int(std::clamp(std::round(n), double(MinParts), double(MaxParts)));
 }
 
+TWedgeCheck EqualWedges(double diameter, const TPortionSize &portion)
+{
+    TWedgeCheck check;
+    check.Parts = WedgesFor(diameter, portion);
+    check.RimWidth = std::numbers::pi * diameter / check.Parts;
+    // A hair's tolerance: a wedge as wide as the portion, to rounding, is wide enough.
+    check.WideEnough = check.RimWidth >= portion.Width * (1 - 1e-9);
+    return check;
+}
+
 TCuttingPlan ProposedPlan(const TPlanSettings &base, const TPortionSize &portion, int startAngle)
 {
     TSettingValues v;
@@ -42,9 +53,9 @@ TCuttingPlan ProposedPlan(const TPlanSettings &base, const TPortionSize &portion
         s.PortionWidth = portion.Width;
         return TCuttingPlan(s);
     }
-    if (s.Diameter <= MaxWedgeDiameter) {
+    if (const TWedgeCheck wedges = EqualWedges(s.Diameter, portion); wedges.WideEnough) {
         s.Layout = TPlanLayout::Wedges;
-        return TCuttingPlan(s, WedgesFor(s.Diameter, portion), startAngle);
+        return TCuttingPlan(s, wedges.Parts, startAngle);
     }
     s.Layout = TPlanLayout::Rings;
     s.RingWidth = portion.Length;

@@ -4,8 +4,21 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QRegularExpression>
 
 TFileDialog::TFileDialog(Kind kind) : FKind(kind) {}
+
+namespace {
+
+// The extension of a Qt name filter's first pattern ("png" for "Image PNG
+// (*.png)"); empty when it has none.
+QString FirstExtension(const QString &nameFilter)
+{
+    static const QRegularExpression pattern(QStringLiteral(R"(\*\.(\w+))"));
+    return pattern.match(nameFilter).captured(1);
+}
+
+} // namespace
 
 QStringList TFileDialog::NameFilters(const QString &filter)
 {
@@ -35,6 +48,12 @@ bool TFileDialog::Execute(QWidget *parent)
     dialog.setOption(QFileDialog::DontUseNativeDialog, true);
     dialog.setDefaultSuffix(DefaultExt);
     dialog.setNameFilters(NameFilters(Filter));
+    // A name typed without an extension gets the one of the type chosen in the list.
+    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog](const QString &nameFilter) {
+        const QString extension = FirstExtension(nameFilter);
+        if (!extension.isEmpty())
+            dialog.setDefaultSuffix(extension);
+    });
 
     const QFileInfo proposed(FileName);
     if (!FileName.isEmpty() && proposed.isAbsolute()) {

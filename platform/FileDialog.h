@@ -13,7 +13,8 @@ public:
 
     explicit TFileDialog(Kind kind);
 
-    // Extension without the dot ("dat"), appended to a name typed without one.
+    // Extension without the dot ("dat"), appended to a name typed without one;
+    // once the person picks another type in the dialog, that type's extension.
     QString DefaultExt;
     // "description|pattern" pairs separated by "|" ("Fichier projet (*.dat)|*.dat").
     QString Filter;

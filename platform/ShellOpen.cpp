@@ -4,8 +4,7 @@
 #include <QFileInfo>
 #include <QUrl>
 
-void ShellOpenFile(const QString &FileName)
+bool ShellOpenFile(const QString &FileName)
 {
-    if (QFileInfo::exists(FileName))
-        QDesktopServices::openUrl(QUrl::fromLocalFile(FileName));
+    return QFileInfo::exists(FileName) && QDesktopServices::openUrl(QUrl::fromLocalFile(FileName));
 }

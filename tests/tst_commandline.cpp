@@ -313,7 +313,7 @@ private slots:
         row("diameter -24cm", dxf + QStringList{"--diameter", "-24cm"}, 1,
             refused.arg("diameter", "-24cm", "1~cm", "200~cm"));
         row("diameter 5mm", dxf + QStringList{"--diameter", "5mm"}, 1,
-            refused.arg("diameter", "5mm", "1~cm", "200~cm"));
+            refused.arg("diameter", "5mm", "10~mm", "2000~mm"));
         row("diameter in inches", dxf + QStringList{"--unit", "in", "--diameter", "100"}, 1,
             refused.arg("diameter", "100", "0,39~in", "78,74~in"));
         row("size 5", emf + QStringList{"--size", "5"}, 1, refused.arg("size", "5", "16", "8000"));
@@ -510,7 +510,8 @@ private slots:
         QTest::newRow("15 cm, Fête") << QStringList{"--diameter", "15cm", "--portion", "Fête"} << 150.0
                                      << 50.0 << 40.0 << 9;
         QTest::newRow("20 cm generous, the largest in wedges")
-            << QStringList{"--diameter=200mm", "--portion=genereuse"} << 200.0 << 75.0 << 50.0 << 8;
+            << QStringList{"--diameter=200mm", "--portion=genereuse", "--unit=cm"} << 200.0 << 75.0 << 50.0
+            << 8;
         QTest::newRow("30 cm generous")
             << QStringList{"--diameter", "30", "--portion", "genereuse"} << 300.0 << 75.0 << 50.0 << 19;
         QTest::newRow("30 cm, the project's portion")
@@ -544,12 +545,57 @@ private slots:
 
         TPlanSettings settings;
         settings.Diameter = diameter;
-        const TCuttingPlan plan = ProposedPlan(settings, TPortionSize{length, width});
-        QCOMPARE(run.Out, PlanSummaryLines(plan).join('\n') + '\n');
+        const TPortionSize portion{length, width};
+        const TCuttingPlan plan = ProposedPlan(settings, portion);
+        // Why first, then the plan.
+        QCOMPARE(run.Out, ProposalReasonLine(diameter, portion, settings.Unit) + '\n' +
+                              PlanSummaryLines(plan).join('\n') + '\n');
         const QStringList lines = run.Out.trimmed().split('\n');
-        QCOMPARE(lines.size(), plan.Layout() == TPlanLayout::Wedges ? 2 : plan.RingCount() + 2);
+        QCOMPARE(lines.size(), plan.Layout() == TPlanLayout::Wedges ? 3 : plan.RingCount() + 3);
         QCOMPARE(lines.last(), QString("Total : %1 parts").arg(total));
-        QCOMPARE(plan.Layout(), diameter <= MaxWedgeDiameter ? TPlanLayout::Wedges : TPlanLayout::Rings);
+        QCOMPARE(plan.Layout(),
+                 EqualWedges(diameter, portion).WideEnough ? TPlanLayout::Wedges : TPlanLayout::Rings);
+    }
+
+    // --plan answers in the plan's unit: --unit, else the unit the diameter
+    // was typed in, else the locale's (inches where it measures in them).
+    void planUnits_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<QString>("locale"); // empty: the suite's, C
+        QTest::addColumn<QString>("unit");
+        QTest::newRow("16in") << QStringList{"--diameter", "16in"} << ""
+                              << "in";
+        QTest::newRow("16in, --unit cm") << QStringList{"--diameter", "16in", "--unit", "cm"} << ""
+                                         << "cm";
+        QTest::newRow("400 mm") << QStringList{"--diameter", "400 mm"} << ""
+                                << "mm";
+        QTest::newRow("24, C") << QStringList{"--diameter", "24"} << ""
+                               << "cm";
+        QTest::newRow("24, en_US") << QStringList{"--diameter", "24"} << "en_US.UTF-8"
+                                   << "in";
+        QTest::newRow("24, fr_CA") << QStringList{"--diameter", "24"} << "fr_CA.UTF-8"
+                                   << "cm";
+        QTest::newRow("60cm, en_US") << QStringList{"--diameter", "60cm"} << "en_US.UTF-8"
+                                     << "cm";
+    }
+    void planUnits()
+    {
+        QFETCH(QStringList, args);
+        QFETCH(QString, locale);
+        QFETCH(QString, unit);
+        const TRun run = RunProgram(QStringList{"--plan"} + args, locale);
+        QVERIFY2(run.Status == 0, qPrintable(run.Err));
+        // Every length of every line but the total is in the unit, and only in it.
+        static const QRegularExpression length(QStringLiteral("\\d\u00a0(mm|cm|in)(?!²)"));
+        const QStringList lines = run.Out.trimmed().split('\n');
+        for (const QString &line : lines.mid(0, lines.size() - 1)) {
+            QStringList units;
+            for (const QRegularExpressionMatch &m : length.globalMatch(line))
+                units << m.captured(1);
+            QVERIFY2(!units.isEmpty(), qPrintable(line));
+            QCOMPARE(units, QStringList(units.size(), unit));
+        }
     }
 
     // Cakes of other shapes: --plan prints their rows or bands as the

@@ -83,9 +83,9 @@ class TestCommands : public QObject {
     // The template section a project is saved with, its settings untouched.
     static inline const QByteArray defaultTemplate{
         "[Template]\nDiameter=240\nShape=round\nLength=300\nWidth=200\nUnit=cm\nNumbers=0\nCentreMark="
-        "1\nCentreCircle=0\nPaper=A4\nStrip=0\n"
+        "1\nCentreCircle=0\nPaper=A4\nStrip=0\nCutFile=0\n"
         "Layout=wedges\nRingWidth=50\nPortionWidth=25\nStagger=0\nPortion=wedding\nCustomLength=50\n"
-        "CustomWidth=25\n"};
+        "CustomWidth=25\nShares=\n"};
     QString loadCurrentProject()
     {
         const QString current = path(QStringLiteral("courant.dat"));
@@ -457,7 +457,8 @@ private slots:
         }
         QCOMPARE(message, QStringLiteral("Impossible d'écrire dans %1 : fichier trop volumineux.").arg(file));
         QCOMPARE(ReadFileBytes(file), old);
-        QCOMPARE(QDir(dir->path()).entryList(QDir::Files | QDir::Hidden), QStringList{"plein.dat"});
+        QCOMPARE(QDir(dir->path()).entryList(QDir::Files | QDir::Hidden),
+                 QStringList({"plein.dat", "tranchel.ini"}));
         QVERIFY(window->Project->Modified());
     }
 
@@ -477,7 +478,8 @@ private slots:
         };
         OnNextModal(look);
         window->ActChartExportAsBitmap->trigger();
-        QCOMPARE(seen, QStringList({"Bitmap (*.bmp)", "bmp", QDir(dir->path()).absolutePath(), "p.bmp"}));
+        QCOMPARE(seen, QStringList({"Bitmap (*.bmp);Image PNG (*.png)", "bmp",
+                                    QDir(dir->path()).absolutePath(), "p.bmp"}));
         seen.clear();
         OnNextModal(look);
         window->ActChartExportAsMetafile->trigger();
@@ -608,7 +610,8 @@ private slots:
         QVERIFY(!window->close());
         QCOMPARE(message, QStringLiteral("Impossible d'écrire dans %1 : permission refusée.").arg(file));
         QVERIFY(window->Project->Modified());
-        QVERIFY(!QFile::exists(window->PrefsFileName));
+        // The earlier save put the project in the recent list; the window's size was not written.
+        QCOMPARE(TIniFile(window->PrefsFileName).ReadInteger("MainForm", "FormWidth", -1), -1);
     }
 
     void readOnlyPreferencesAreSilentlyKept()
@@ -623,7 +626,7 @@ private slots:
 
     // A saved size, as read (defaults 300 x 250 for a missing key or junk),
     // is brought within the screen and up to the size where every tool
-    // button and the drawing area show (466 x 249 at 96 dots per inch); the window opens at that size and
+    // button and the drawing area show (564 x 249 at 96 dots per inch); the window opens at that size and
     // writes it back. In expected, -1 stands for the smallest size and -2 for
     // the screen's available size, both read from the window and its screen.
     void savedSizeIsApplied_data()
@@ -645,8 +648,9 @@ private slots:
         QTest::newRow("10000") << sizes("10000", "10000") << QSize(-2, -2);
         QTest::newRow("30000") << sizes("30000", "30000") << QSize(-2, -2);
         QTest::newRow("wide and flat") << sizes("30000", "1") << QSize(-2, -1);
-        QTest::newRow("random bytes") << junk << QSize(-1, 250);
-        QTest::newRow("no MainForm key") << QByteArray("[Test]\nCanWrite=1\n") << QSize(-1, 250);
+        // The default height, 250, is below the smallest.
+        QTest::newRow("random bytes") << junk << QSize(-1, -1);
+        QTest::newRow("no MainForm key") << QByteArray("[Test]\nCanWrite=1\n") << QSize(-1, -1);
         QTest::newRow("missing width") << QByteArray("[MainForm]\nFormHeight=600\n") << QSize(-1, 600);
     }
     void savedSizeIsApplied()

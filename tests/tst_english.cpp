@@ -161,6 +161,7 @@ private slots:
                                   << QStringList{"File", "Edit", "Help"};
         QTest::newRow("Fichier") << "Fichier"
                                  << QStringList{"Ouvrir",
+                                                "Projets récents",
                                                 "Sauver",
                                                 "Sauver sous...",
                                                 "Exporter Bitmap",
@@ -169,6 +170,7 @@ private slots:
                                                 "Calibrer l'imprimante...",
                                                 "Quitter"}
                                  << QStringList{"Open",
+                                                "Recent projects",
                                                 "Save",
                                                 "Save as...",
                                                 "Export Bitmap",
@@ -181,9 +183,10 @@ private slots:
         QTest::newRow("Aide") << "Aide" << QStringList{"Index de l'aide", "Lisez-moi...", "A propos..."}
                               << QStringList{"Help index", "Read me...", "About..."};
         QTest::newRow("tool bar") << "tool bar"
-                                  << QStringList{"Ouvrir", "Sauver", "Exporter Bitmap", "Exporter Metafile",
-                                                 "Quitter"}
-                                  << QStringList{"Open", "Save", "Export Bitmap", "Export Metafile", "Quit"};
+                                  << QStringList{"Ouvrir",  "Sauver", "Exporter Bitmap", "Exporter Metafile",
+                                                 "Quitter", "Gabarit"}
+                                  << QStringList{"Open", "Save",    "Export Bitmap", "Export Metafile",
+                                                 "Quit", "Template"};
         QTest::newRow("fields") << "fields" << QStringList{"Nombre de parts", "Angle de départ"}
                                 << QStringList{"Number of slices", "Start angle"};
         QTest::newRow("check boxes")
@@ -351,7 +354,7 @@ private slots:
             ++marked;
             letters << label->text().at(at + 1).toLower();
         }
-        QCOMPARE(marked, 9);
+        QCOMPARE(marked, 11);
         QCOMPARE(letters.size(), marked);
     }
 

@@ -6,13 +6,16 @@
 #include "controls/StyledMenus.h"
 #include "plan/CuttingPlan.h"
 #include "platform/ActionList.h"
+#include "tests/ModalDriver.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QFile>
 #include <QFrame>
 #include <QMenu>
 #include <QMenuBar>
+#include <QStatusBar>
 #include <QTest>
 #include <QToolButton>
 #include <cmath>
@@ -25,10 +28,11 @@ class TestMainWindow : public QObject {
 
     std::unique_ptr<TfmMain> window;
 
-    // Resizes the window so that its client area below the menu bar is w x h.
+    // Resizes the window so that its client area between the menu bar and
+    // the status bar is w x h.
     void setClientSize(int w, int h)
     {
-        window->resize(w, h + window->menuBar()->height());
+        window->resize(w, h + window->menuBar()->height() + window->statusBar()->height());
         QTRY_COMPARE(window->Client->size(), QSize(w, h));
     }
 
@@ -158,15 +162,20 @@ private slots:
         QCOMPARE(window->SavedSize().height(), window->frameGeometry().height());
     }
 
+    // The original five buttons at their places, then the template's after a separator.
     void toolBar()
     {
-        const QStringList captions{"Ouvrir", "Sauver", "Exporter Bitmap", "Exporter Metafile", "Quitter"};
-        const QList<int> lefts{0, 90, 188, 278, 376};
-        const QList<QAction *> actions{window->actFileOpen, window->ActFileSave,
-                                       window->ActChartExportAsBitmap, window->ActChartExportAsMetafile,
-                                       window->ActAppExit};
-        QCOMPARE(window->ToolButtons.size(), 5);
-        for (int i = 0; i < 5; ++i) {
+        const QStringList captions{"Ouvrir",  "Sauver", "Exporter Bitmap", "Exporter Metafile",
+                                   "Quitter", "Gabarit"};
+        const QList<int> lefts{0, 90, 188, 278, 376, 474};
+        const QList<QAction *> actions{window->actFileOpen,
+                                       window->ActFileSave,
+                                       window->ActChartExportAsBitmap,
+                                       window->ActChartExportAsMetafile,
+                                       window->ActAppExit,
+                                       window->ActTemplate};
+        QCOMPARE(window->ToolButtons.size(), 6);
+        for (int i = 0; i < 6; ++i) {
             QToolButton *button = window->ToolButtons[i];
             QCOMPARE(button->text(), captions[i]);
             QCOMPARE(button->defaultAction(), actions[i]);
@@ -175,11 +184,25 @@ private slots:
             QCOMPARE(button->toolButtonStyle(), Qt::ToolButtonTextUnderIcon);
             QVERIFY(!button->icon().isNull());
         }
-        // Pictures 1, 2, 19, 19, 13 of the image list.
-        const QList<int> pictures{1, 2, 19, 19, 13};
-        for (int i = 0; i < 5; ++i)
+        // Pictures 1, 2, 19, 19, 13 of the image list, and ours, 22.
+        const QList<int> pictures{1, 2, 19, 19, 13, 22};
+        for (int i = 0; i < 6; ++i)
             QCOMPARE(actions[i]->icon().pixmap(16, 16).toImage(),
                      window->ImageList1[pictures[i]].pixmap(16, 16).toImage());
+    }
+
+    // "Gabarit" opens the template dialog, as "Imprimer le gabarit..." does.
+    void templateButtonOpensTheDialog()
+    {
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        QString title;
+        OnNextModal([&](QWidget *modal) {
+            title = modal->windowTitle();
+            modal->close();
+        });
+        window->ToolButtons.constLast()->click();
+        QCOMPARE(title, QStringLiteral("Gabarit à taille réelle"));
     }
 
     void menu()
@@ -194,15 +217,15 @@ private slots:
         for (QAction *action : window->menuBar()->actions())
             bar << action->text().remove(u'&');
         QCOMPARE(bar, QStringList({"Fichier", "Edition", "Aide"}));
-        QCOMPARE(
-            texts(window->mnuFiles),
-            QStringList({"Ouvrir", "Sauver", "Sauver sous...", "-", "Exporter Bitmap", "Exporter Metafile",
-                         "Imprimer le gabarit...", "Calibrer l'imprimante...", "-", "Quitter"}));
+        QCOMPARE(texts(window->mnuFiles),
+                 QStringList({"Ouvrir", "Projets récents", "Sauver", "Sauver sous...", "-", "Exporter Bitmap",
+                              "Exporter Metafile", "Imprimer le gabarit...", "Calibrer l'imprimante...", "-",
+                              "Quitter"}));
         QCOMPARE(texts(window->Edition1), QStringList({"Copier Bitmap", "Copier Metafile"}));
         QCOMPARE(texts(window->Aide1), QStringList({"Index de l'aide", "Lisez-moi...", "A propos..."}));
         // The commands of "Fichier" show pictures; the others none.
         for (QAction *action : window->mnuFiles->actions())
-            QCOMPARE(action->icon().isNull(), action->isSeparator());
+            QCOMPARE(action->icon().isNull(), action->isSeparator() || action->menu() == window->mnuRecent);
         for (QMenu *menu : {window->Edition1, window->Aide1})
             for (QAction *action : menu->actions())
                 QVERIFY(action->icon().isNull());

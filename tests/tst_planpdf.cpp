@@ -3,6 +3,7 @@
 #include "platform/Exceptions.h"
 #include "tests/PlanOracles.h"
 #include "tests/ReadOnlyFolder.h"
+#include "tests/TestFiles.h"
 
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -371,6 +372,51 @@ private slots:
                     ink += planoracle::Ink(image, x, y) ? 1 : 0;
             QVERIFY2(ink >= 20, qPrintable(QString("page %1: %2 pixels of ink").arg(page).arg(ink)));
         }
+    }
+
+    void cancelledExport_data()
+    {
+        QTest::addColumn<int>("stopAfter");
+        QTest::addColumn<bool>("earlierFile");
+        QTest::newRow("first page, no file before") << 1 << false;
+        QTest::newRow("page 12, over an earlier file") << 12 << true;
+    }
+    // A long export stopped between pages: no file is written, an earlier
+    // one stays as it was, no temporary file is left; the callback is told
+    // every page up to the stop, of all the pages.
+    void cancelledExport()
+    {
+        QFETCH(int, stopAfter);
+        QFETCH(bool, earlierFile);
+        TPlanSettings settings;
+        settings.Diameter = 1000;
+        settings.Layout = TPlanLayout::Rings;
+        const TComposition composition =
+            ComposedPages(TCuttingPlan(settings, 8, 0), Paper(QPageSize::A4, true));
+        const int total = int(composition.Pages.size());
+        QTemporaryDir dir;
+        const QString path = dir.filePath("plan.pdf");
+        if (earlierFile)
+            WriteFileBytes(path, "ancien");
+        QList<int> told;
+        bool aborted = false;
+        try {
+            ExportPlanPdf(composition, PdfTitle(), path, {}, [&](int done, int all) {
+                told << done;
+                return all == total && done < stopAfter;
+            });
+        } catch (const EAbort &) {
+            aborted = true;
+        }
+        QVERIFY(aborted);
+        QList<int> expected;
+        for (int i = 1; i <= stopAfter; ++i)
+            expected << i;
+        QCOMPARE(told, expected);
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
+                 earlierFile ? QStringList{"plan.pdf"} : QStringList());
+        if (earlierFile)
+            QCOMPARE(ReadFileBytes(path), QByteArray("ancien"));
     }
 
     void readOnlyFolder()

@@ -12,7 +12,7 @@
 
 namespace {
 
-const int PictureCount = 22;
+const int PictureCount = 23;
 
 QString picturePath(int index)
 {

@@ -81,11 +81,11 @@ private slots:
         row(15, P::Party, {9}, 75);
         row(15, P::Generous, {5}, 75);
         row(20, P::Wedding, {25}, 100);
-        row(20, P::Party, {16}, 100);
+        row(20, P::Party, {12, 4}, 50);
         row(20, P::Generous, {8}, 100);
         row(24, P::Wedding, {24, 12}, 70);
         row(24, P::Party, {15, 8}, 70);
-        row(24, P::Generous, {10, 2}, 45);
+        row(24, P::Generous, {12}, 120);
         row(30, P::Wedding, {31, 19, 6}, 50);
         row(30, P::Party, {20, 12, 4}, 50);
         row(30, P::Generous, {14, 5}, 75);
@@ -106,7 +106,8 @@ private slots:
         base.Diameter = diameter;
         const TPortionSize portion = PresetSize(TPortionPreset(preset));
         const TCuttingPlan plan = ProposedPlan(base, portion);
-        QCOMPARE(plan.Layout(), diameter <= MaxWedgeDiameter ? TPlanLayout::Wedges : TPlanLayout::Rings);
+        QCOMPARE(plan.Layout(),
+                 EqualWedges(diameter, portion).WideEnough ? TPlanLayout::Wedges : TPlanLayout::Rings);
         QCOMPARE(CountsOf(plan), counts);
         QCOMPARE(plan.Core().Outer, coreRadius);
         int total = 0;

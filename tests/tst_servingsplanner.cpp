@@ -63,6 +63,99 @@ private slots:
         QCOMPARE(ProposedPlan(base, PresetSize(TPortionPreset::Wedding)).Layout(), TPlanLayout::Wedges);
     }
 
+    // The planner's choice for every 2 cm from 10 to 60 cm, for each preset:
+    // equal wedges while each is at least a portion wide at the rim, rings
+    // beyond (wedding and party portions, 5 cm long: up to 20 and 18 cm;
+    // the generous one, 7.5 cm long: up to 28 cm).
+    void proposals_data()
+    {
+        QTest::addColumn<TPortionPreset>("preset");
+        QTest::addColumn<QStringList>("choices");
+        QTest::newRow("wedding") << TPortionPreset::Wedding
+                                 << QStringList{"10 parts",   "12 parts",   "14 parts",   "16 parts",
+                                                "18 parts",   "20 parts",   "22 anneaux", "24 anneaux",
+                                                "26 anneaux", "28 anneaux", "30 anneaux", "32 anneaux",
+                                                "34 anneaux", "36 anneaux", "38 anneaux", "40 anneaux",
+                                                "42 anneaux", "44 anneaux", "46 anneaux", "48 anneaux",
+                                                "50 anneaux", "52 anneaux", "54 anneaux", "56 anneaux",
+                                                "58 anneaux", "60 anneaux"};
+        QTest::newRow("party") << TPortionPreset::Party
+                               << QStringList{"10 parts",   "12 parts",   "14 parts",   "16 parts",
+                                              "18 parts",   "20 anneaux", "22 anneaux", "24 anneaux",
+                                              "26 anneaux", "28 anneaux", "30 anneaux", "32 anneaux",
+                                              "34 anneaux", "36 anneaux", "38 anneaux", "40 anneaux",
+                                              "42 anneaux", "44 anneaux", "46 anneaux", "48 anneaux",
+                                              "50 anneaux", "52 anneaux", "54 anneaux", "56 anneaux",
+                                              "58 anneaux", "60 anneaux"};
+        QTest::newRow("generous") << TPortionPreset::Generous
+                                  << QStringList{"10 parts",   "12 parts",   "14 parts",   "16 parts",
+                                                 "18 parts",   "20 parts",   "22 parts",   "24 parts",
+                                                 "26 parts",   "28 parts",   "30 anneaux", "32 anneaux",
+                                                 "34 anneaux", "36 anneaux", "38 anneaux", "40 anneaux",
+                                                 "42 anneaux", "44 anneaux", "46 anneaux", "48 anneaux",
+                                                 "50 anneaux", "52 anneaux", "54 anneaux", "56 anneaux",
+                                                 "58 anneaux", "60 anneaux"};
+    }
+    void proposals()
+    {
+        QFETCH(TPortionPreset, preset);
+        QFETCH(QStringList, choices);
+        const TPortionSize portion = PresetSize(preset);
+        QStringList made, table;
+        for (int cm = 10; cm <= 60; cm += 2) {
+            TPlanSettings base;
+            base.Diameter = cm * 10;
+            const TCuttingPlan plan = ProposedPlan(base, portion);
+            const bool wedges = plan.Layout() == TPlanLayout::Wedges;
+            made << QStringLiteral("%1 %2").arg(cm).arg(wedges ? "parts" : "anneaux");
+            // A wedge plan has the wedges of the area; the check says why.
+            const TWedgeCheck check = EqualWedges(base.Diameter, portion);
+            QCOMPARE(check.WideEnough, wedges);
+            if (wedges)
+                QCOMPARE(plan.Parts(), check.Parts);
+            table << QStringLiteral("%1 cm: %2 %3, %4")
+                         .arg(cm)
+                         .arg(plan.Parts())
+                         .arg(wedges ? "parts" : "anneaux",
+                              ProposalReason(base.Diameter, portion, base.Unit));
+        }
+        qInfo("%s\n%s", qPrintable(PresetName(preset)), qPrintable(table.join('\n')));
+        QCOMPARE(made, choices);
+    }
+
+    void proposalReason_data()
+    {
+        QTest::addColumn<double>("diameter");
+        QTest::addColumn<TPortionPreset>("preset");
+        QTest::addColumn<TLengthUnit>("unit");
+        QTest::addColumn<QString>("line");
+        QTest::newRow("24 cm generous") << 240.0 << TPortionPreset::Generous << TLengthUnit::Centimetre
+                                        << "Parts égales : chaque part mesure 6,3\u00a0cm au bord.";
+        QTest::newRow("40 cm wedding")
+            << 400.0 << TPortionPreset::Wedding << TLengthUnit::Centimetre
+            << "Anneaux : des parts égales ne mesureraient que 1,2\u00a0cm au bord, moins qu'une portion de "
+               "2,5\u00a0cm.";
+        QTest::newRow("9 in party, inches")
+            << 228.6 << TPortionPreset::Party << TLengthUnit::Inch
+            << "Anneaux : des parts égales ne mesureraient que 1,3\u00a0in au "
+               "bord, moins qu'une portion de 1,5\u00a0in.";
+        QTest::newRow("30 cm generous, a hair narrower")
+            << 300.0 << TPortionPreset::Generous << TLengthUnit::Centimetre
+            << "Anneaux : des parts égales ne mesureraient que 4,96\u00a0cm au bord, moins qu'une portion de "
+               "5\u00a0cm.";
+        QTest::newRow("200 mm wedding, mm") << 200.0 << TPortionPreset::Wedding << TLengthUnit::Millimetre
+                                            << "Parts égales : chaque part mesure 25\u00a0mm au bord.";
+    }
+    // Why, in the plan's unit, as --plan says it.
+    void proposalReason()
+    {
+        QFETCH(double, diameter);
+        QFETCH(TPortionPreset, preset);
+        QFETCH(TLengthUnit, unit);
+        QFETCH(QString, line);
+        QCOMPARE(ProposalReasonLine(diameter, PresetSize(preset, {}, unit), unit), line);
+    }
+
     void summaryLines_data()
     {
         QTest::addColumn<double>("diameter");
@@ -70,10 +163,10 @@ private slots:
         QTest::addColumn<int>("unit");
         QTest::addColumn<QStringList>("lines");
         const QString nb = QStringLiteral("\u00A0");
-        QTest::newRow("20 cm party, wedges")
-            << 200.0 << int(TPortionPreset::Party) << int(TLengthUnit::Centimetre)
-            << QStringList{"16 parts égales de 22,5°, 3,93" + nb + "cm au bord, 19,6" + nb + "cm² chacune",
-                           "Total : 16 parts"};
+        QTest::newRow("20 cm wedding, wedges")
+            << 200.0 << int(TPortionPreset::Wedding) << int(TLengthUnit::Centimetre)
+            << QStringList{"25 parts égales de 14,4°, 2,51" + nb + "cm au bord, 12,6" + nb + "cm² chacune",
+                           "Total : 25 parts"};
         QTest::newRow("40 cm wedding, rings")
             << 400.0 << int(TPortionPreset::Wedding) << int(TLengthUnit::Centimetre)
             << QStringList{"Anneau 1, de 20 à 15" + nb + "cm du centre : 44 parts de 2,86" + nb +

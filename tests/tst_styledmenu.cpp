@@ -425,7 +425,7 @@ private slots:
         window.move(60, 60);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        QCOMPARE(Letters(window.mnuFiles), QStringLiteral("OSaEMIQ"));
+        QCOMPARE(Letters(window.mnuFiles), QStringLiteral("OPSaEMICQ"));
         const QImage screen = OpenAndGrab(window.mnuFiles, window.menuBar());
         const QRect item = GlobalRect(window.mnuFiles, window.mnuFiles->actionGeometry(window.actFileOpen));
         QCOMPARE(screen.pixel(item.left(), item.top()), qRgb(249, 249, 255));

@@ -97,15 +97,15 @@ private slots:
         QTest::addColumn<QString>("message");
         QTest::newRow("in cm") << "30" << 300.0 << "30" << QString();
         QTest::newRow("decimal comma") << "24,5" << 245.0 << "24,5" << QString();
-        QTest::newRow("other unit") << "150 mm" << 150.0 << "15" << QString();
+        QTest::newRow("other unit, which the plan takes") << "150 mm" << 150.0 << "150" << QString();
         QTest::newRow("zero") << "0" << 10.0 << "1"
                               << QStringLiteral("Diamètre ramené à 1\u00A0cm (de 1\u00A0cm à 200\u00A0cm).");
         QTest::newRow("negative") << "-5" << 10.0 << "1"
                                   << QStringLiteral(
                                          "Diamètre ramené à 1\u00A0cm (de 1\u00A0cm à 200\u00A0cm).");
-        QTest::newRow("too large") << "5000 mm" << 2000.0 << "200"
+        QTest::newRow("too large") << "5000 mm" << 2000.0 << "2000"
                                    << QStringLiteral(
-                                          "Diamètre ramené à 200\u00A0cm (de 1\u00A0cm à 200\u00A0cm).");
+                                          "Diamètre ramené à 2000\u00A0mm (de 10\u00A0mm à 2000\u00A0mm).");
         QTest::newRow("letters") << "abc" << 240.0 << "24" << LengthNotUnderstood("abc");
         QTest::newRow("empty") << "" << 240.0 << "24" << LengthNotUnderstood("");
     }

@@ -86,10 +86,6 @@
         <translation>“%1” is not a whole number.</translation>
     </message>
     <message>
-        <source>Impossible de coder l&apos;image PNG&#xa0;: %1.</source>
-        <translation>Cannot encode the PNG picture: %1.</translation>
-    </message>
-    <message>
         <source>Mémoire insuffisante pour cette image.</source>
         <translation>Not enough memory for this picture.</translation>
     </message>
@@ -110,14 +106,16 @@
         <translation>The export would replace the project “%1” it reads: choose another file name.</translation>
     </message>
     <message>
-        <source>L&apos;option %1 ne s&apos;applique qu&apos;à une découpe en parts (--layout parts)&#xa0;: un anneau a des parts égales.</source>
-        <translation>The option %1 only applies to a wedge layout (--layout wedges): a ring has equal slices.</translation>
         <source>L&apos;option %1 ne s&apos;applique pas à un gâteau rond&#xa0;: donnez son diamètre (--diameter).</source>
         <translation>The option %1 does not apply to a round cake: give its diameter (--diameter).</translation>
     </message>
     <message>
         <source>L&apos;option %1 ne s&apos;applique qu&apos;à un gâteau rond (--shape rond).</source>
         <translation>The option %1 applies to a round cake only (--shape round).</translation>
+    </message>
+    <message>
+        <source>L&apos;option %1 ne s&apos;applique qu&apos;à une découpe en parts (--layout parts)&#xa0;: un anneau a des parts égales.</source>
+        <translation>The option %1 applies only to a wedge layout (--layout wedges): a ring has equal slices.</translation>
     </message>
 </context>
 <context>
@@ -352,8 +350,6 @@ Exit status: 0 success, 1 file not written or value refused,
         <translation>Corrects the PDF for a printer that printed the calibration page&apos;s two 100 mm rulers H and V mm long (one length for both), each from %1 to %2 (a correction from 110 % to 90 %): 97.0x98.5.</translation>
     </message>
     <message>
-        <source>Avec --export FICHIER.pdf&#xa0;: écrit la page de calibration de l&apos;imprimante (règles de 100 mm, de 4 pouces, contour d&apos;une carte bancaire) sur --paper, corrigée par --correction.</source>
-        <translation>With --export FILE.pdf: writes the printer calibration page (100 mm and 4-inch rulers, a bank card&apos;s outline) on --paper, corrected by --correction.</translation>
         <source>FORME</source>
         <translation>SHAPE</translation>
     </message>
@@ -392,6 +388,10 @@ Options:
     <message>
         <source>Parts inégales d&apos;une découpe en parts&#xa0;: des poids (2,1,1,1), des pourcentages de somme 100 (50%,25%,25%) ou des groupes (10x1,6x0.5), séparés par des virgules, ou des points-virgules avec la virgule décimale (10x1;6x0,5)&#xa0;; un nom devant une part en donne les premières lettres sur le gabarit (Marie 2,1,1). Le nombre de parts est celui de la liste&#xa0;; sans liste, des parts égales.</source>
         <translation>Slices of different sizes in a wedge layout: weights (2,1,1,1), percentages summing to 100 (50%,25%,25%) or groups (10x1,6x0.5), separated by commas, or by semicolons with a decimal comma (10x1;6x0,5); a name before a share puts its first letters on the template (Marie 2,1,1). The number of slices is the list&apos;s; without a list, equal slices.</translation>
+    </message>
+    <message>
+        <source>Avec --export FICHIER.pdf : écrit la page de calibration de l&apos;imprimante (règles de 100 mm, de 4 pouces, contour d&apos;une carte bancaire) sur --paper, corrigée par --correction.</source>
+        <translation>With --export FILE.pdf: writes the printer calibration page (100 mm and 4-inch rulers, a bank card&apos;s outline) on --paper, corrected by --correction.</translation>
     </message>
 </context>
 <context>
@@ -652,6 +652,14 @@ Options:
         <source>Superposez les bandes grises, croix sur croix (2↔3&#xa0;: pages 2 et 3).</source>
         <translation>Lay the grey bands over each other, cross on cross (2↔3: pages 2 and 3).</translation>
     </message>
+    <message>
+        <source>Gabarit d&apos;un %1, %2 parts</source>
+        <translation>Template of a %1, %2 slices</translation>
+    </message>
+    <message>
+        <source>Gabarit d&apos;un %1, %2 part</source>
+        <translation>Template of a %1, %2 slice</translation>
+    </message>
 </context>
 <context>
     <name>PdfPrintScaling</name>
@@ -665,12 +673,13 @@ Options:
     <message>
         <source>Impossible de relire «&#xa0;%1&#xa0;»&#xa0;: %2.</source>
         <translation>Cannot read “%1” back: %2.</translation>
-        <source>Gabarit d&apos;un %1, %2 parts</source>
-        <translation>Template of a %1, %2 slices</translation>
     </message>
+</context>
+<context>
+    <name>PngWriter</name>
     <message>
-        <source>Gabarit d&apos;un %1, %2 part</source>
-        <translation>Template of a %1, %2 slice</translation>
+        <source>Impossible de coder l&apos;image PNG&#xa0;: %1.</source>
+        <translation>Cannot encode the PNG picture: %1.</translation>
     </message>
 </context>
 <context>
@@ -779,6 +788,22 @@ Options:
         <translation>%1 rectangle</translation>
     </message>
     <message>
+        <source>chaque part mesure %1 au bord</source>
+        <translation>each slice is %1 wide at the rim</translation>
+    </message>
+    <message>
+        <source>des parts égales ne mesureraient que %1 au bord, moins qu&apos;une portion de %2</source>
+        <translation>equal slices would be only %1 wide at the rim, less than a portion of %2</translation>
+    </message>
+    <message>
+        <source>Parts égales : %1.</source>
+        <translation>Equal slices: %1.</translation>
+    </message>
+    <message>
+        <source>Anneaux : %1.</source>
+        <translation>Rings: %1.</translation>
+    </message>
+    <message>
         <source>ovale de %1</source>
         <translation>%1 oval</translation>
     </message>
@@ -864,10 +889,6 @@ Options:
         <translation>Project file (*.dat)|*.dat</translation>
     </message>
     <message>
-        <source>Bitmap (*.bmp)|*.bmp</source>
-        <translation>Bitmap (*.bmp)|*.bmp</translation>
-    </message>
-    <message>
         <source>Metafile (*.wmf)|*.wmf</source>
         <translation>Metafile (*.wmf)|*.wmf</translation>
     </message>
@@ -875,6 +896,10 @@ Options:
         <source>a_lire.txt</source>
         <comment>the read-me file of the interface&apos;s language</comment>
         <translation>read_me.txt</translation>
+    </message>
+    <message>
+        <source>Bitmap (*.bmp)|*.bmp|Image PNG (*.png)|*.png</source>
+        <translation>Bitmap (*.bmp)|*.bmp|PNG image (*.png)|*.png</translation>
     </message>
 </context>
 <context>
@@ -922,6 +947,33 @@ Options:
     <message>
         <source>Correction enregistrée pour «&#xa0;%1&#xa0;»&#xa0;: imprimez la page de nouveau pour vérifier.</source>
         <translation>Correction saved for “%1”: print the page again to check.</translation>
+    </message>
+</context>
+<context>
+    <name>TExportMessage</name>
+    <message>
+        <source>Ouvrir</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>Ouvrir le dossier</source>
+        <translation>Open folder</translation>
+    </message>
+    <message>
+        <source>Enregistré&#xa0;: %1</source>
+        <translation>Saved: %1</translation>
+    </message>
+    <message>
+        <source>Gabarit envoyé à l&apos;imprimante «&#xa0;%1&#xa0;».</source>
+        <translation>Template sent to the printer “%1”.</translation>
+    </message>
+    <message>
+        <source>«&#xa0;%1&#xa0;» n&apos;existe plus.</source>
+        <translation>“%1” no longer exists.</translation>
+    </message>
+    <message>
+        <source>Le bureau n&apos;a pas pu ouvrir «&#xa0;%1&#xa0;»&#xa0;: aucune application ne lui est associée, ou le bureau ne répond pas.</source>
+        <translation>The desktop could not open “%1”: no application is associated with it, or the desktop does not answer.</translation>
     </message>
 </context>
 <context>
@@ -1125,14 +1177,6 @@ Options:
         <translation>Portion brought to %1 (from %2 to %3).</translation>
     </message>
     <message>
-        <source>Proposition&#xa0;: %1 parts égales</source>
-        <translation>Proposal: %1 equal slices</translation>
-    </message>
-    <message>
-        <source>Proposition&#xa0;: %1 parts en anneaux</source>
-        <translation>Proposal: %1 slices in rings</translation>
-    </message>
-    <message>
         <source>%1 parts depuis %2°, %3 pages %4 portrait.</source>
         <translation>%1 slices from %2°, %3 pages %4 portrait.</translation>
     </message>
@@ -1157,8 +1201,6 @@ Options:
         <translation>Cut file (SVG, DXF: outline and cuts alone)</translation>
     </message>
     <message>
-        <source>Vérifier la calibration...</source>
-        <translation>Check the calibration...</translation>
         <source>&amp;Forme&#xa0;:</source>
         <translation>&amp;Shape:</translation>
     </message>
@@ -1187,8 +1229,35 @@ Options:
         <translation>%1 slices, %2 page %3 portrait.</translation>
     </message>
     <message>
+        <source>Impression du gabarit...</source>
+        <translation>Printing the template...</translation>
+    </message>
+    <message>
+        <source>Export du gabarit...</source>
+        <translation>Exporting the template...</translation>
+    </message>
+    <message>
+        <source>Proposition&#xa0;: %1 parts égales (%2)</source>
+        <translation>Proposal: %1 equal slices (%2)</translation>
+    </message>
+    <message>
+        <source>Proposition&#xa0;: %1 parts en anneaux (%2)</source>
+        <translation>Proposal: %1 slices in rings (%2)</translation>
+    </message>
+    <message>
+        <source>Vérifier la calibration...</source>
+        <translation>Check the calibration...</translation>
+    </message>
+    <message>
         <source>%1 parts, %2 page %3 paysage.</source>
         <translation>%1 slices, %2 page %3 landscape.</translation>
+    </message>
+</context>
+<context>
+    <name>TWorkProgress</name>
+    <message>
+        <source>Annuler</source>
+        <translation>Cancel</translation>
     </message>
 </context>
 <context>
@@ -1315,6 +1384,18 @@ Options:
     <message>
         <source>Calibrer l&apos;imprimante...</source>
         <translation>Calibrate the printer...</translation>
+    </message>
+    <message>
+        <source>Gabarit</source>
+        <translation>Template</translation>
+    </message>
+    <message>
+        <source>Gabarit à taille réelle et portions</source>
+        <translation>True-size template and servings</translation>
+    </message>
+    <message>
+        <source>Projets récents</source>
+        <translation>Recent projects</translation>
     </message>
     <message>
         <source>Le nombre de parts suit la liste des parts inégales du gabarit (Fichier, Imprimer le gabarit...).</source>
