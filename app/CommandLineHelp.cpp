@@ -62,6 +62,14 @@ const TSettingHelp SettingHelps[] = {
      QT_TRANSLATE_NOOP("CommandLine",
                        "Fichier de découpe SVG ou DXF : le contour et les coupes seuls, sans croix du "
                        "centre ni numéros, ou non (--no-cut-file).")},
+    {TSettingId::Pieces, nullptr,
+     QT_TRANSLATE_NOOP("CommandLine",
+                       "SVG ou DXF des parts : chaque part en un contour fermé, à découper une à une, "
+                       "ou non (--no-pieces).")},
+    {TSettingId::Kerf, QT_TRANSLATE_NOOP("CommandLine", "LARGEUR"),
+     QT_TRANSLATE_NOOP("CommandLine",
+                       "Avec --pieces, la largeur de coupe de la machine, de %1 à %2 (0.2mm)\u00a0: chaque "
+                       "contour grandit de sa moitié pour que les parts sortent à leur taille.")},
     {TSettingId::Layout, QT_TRANSLATE_NOOP("CommandLine", "DÉCOUPE"),
      QT_TRANSLATE_NOOP(
          "CommandLine",

@@ -9,7 +9,8 @@ namespace {
 
 QString Bound(const TSetting &setting, double value, TLengthUnit unit)
 {
-    if (setting.Kind == TSettingKind::Rulers)
+    // Lengths of a few millimetres whatever the plan's unit.
+    if (setting.Kind == TSettingKind::Rulers || setting.Id == TSettingId::Kerf)
         return FormatLength(value, TLengthUnit::Millimetre);
     return setting.Kind == TSettingKind::Length || setting.Kind == TSettingKind::Paper
                ? FormatLength(value, unit)

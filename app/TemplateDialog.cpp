@@ -116,6 +116,18 @@ void TTemplateDialog::BuildControls()
     FStrip = new QCheckBox(tr("Bande de circonférence"), this);
     FCutFile = new QCheckBox(tr("Fichier de découpe (SVG, DXF : contour et coupes seuls)"), this);
     FCutFile->setObjectName(QStringLiteral("cutFile"));
+    FPieces = new QCheckBox(tr("Contours des parts (SVG, DXF), largeur de coupe\u00a0:"), this);
+    FPieces->setObjectName(QStringLiteral("pieces"));
+    FKerf = new QDoubleSpinBox(this);
+    FKerf->setObjectName(QStringLiteral("kerf"));
+    FKerf->setRange(0, MaxKerf);
+    FKerf->setDecimals(2);
+    FKerf->setSingleStep(0.05);
+    FKerf->setSuffix(QStringLiteral("\u00a0mm"));
+    auto *piecesRow = new QHBoxLayout;
+    piecesRow->addWidget(FPieces);
+    piecesRow->addWidget(FKerf);
+    piecesRow->addStretch(1);
 
     auto *form = new QFormLayout;
     form->addRow(tr("&Forme\u00a0:"), FShape);
@@ -131,6 +143,7 @@ void TTemplateDialog::BuildControls()
     form->addRow(tr("&Papier\u00a0:"), FPaper);
     form->addRow(QString(), FStrip);
     form->addRow(QString(), FCutFile);
+    form->addRow(QString(), piecesRow);
     FMessage = new QLabel(this);
     FMessage->setObjectName(QStringLiteral("message"));
     FMessage->setWordWrap(true);
@@ -224,8 +237,9 @@ void TTemplateDialog::BuildControls()
             Refresh();
         });
     });
-    for (QCheckBox *box : {FNumbers, FCentreMark, FStrip, FCutFile})
+    for (QCheckBox *box : {FNumbers, FCentreMark, FStrip, FCutFile, FPieces})
         connect(box, &QCheckBox::toggled, this, [this] { Guarded([this] { ReadOptions(); }); });
+    connect(FKerf, &QDoubleSpinBox::valueChanged, this, [this] { Guarded([this] { ReadOptions(); }); });
     // Read only when it changes: its shown value is rounded to the unit's decimals.
     connect(FCentreCircle, &QDoubleSpinBox::valueChanged, this, [this](double value) {
         Guarded([this, value] {
@@ -401,7 +415,7 @@ void TTemplateDialog::ShowSettings()
 {
     const TPlanSettings &p = FSettings.Plan;
     const QSignalBlocker b1(FUnit), b2(FNumbers), b3(FCentreMark), b4(FCentreCircle), b5(FPaper), b6(FStrip),
-        b7(FLayout), b8(FStagger), b9(FPreset), b10(FCutFile), b11(FShape);
+        b7(FLayout), b8(FStagger), b9(FPreset), b10(FCutFile), b11(FShape), b12(FPieces), b13(FKerf);
     const bool round = p.Shape == TCakeShape::Round;
     FShape->setCurrentIndex(FShape->findData(int(p.Shape)));
     FDiameter->setText(FormatLengthValue(p.Diameter, p.Unit));
@@ -433,6 +447,9 @@ void TTemplateDialog::ShowSettings()
     FPaper->setCurrentIndex(FPaper->findData(paper));
     FStrip->setChecked(FSettings.Page.CircumferenceStrip);
     FCutFile->setChecked(FSettings.File.CutFile);
+    FPieces->setChecked(FSettings.File.Pieces);
+    FKerf->setValue(FSettings.File.Kerf);
+    FKerf->setEnabled(FSettings.File.Pieces);
     const bool rings = p.Layout == TPlanLayout::Rings;
     FLayout->setCurrentIndex(FLayout->findData(int(p.Layout)));
     FRingWidth->setText(FormatLengthValue(p.RingWidth, p.Unit));
@@ -571,6 +588,9 @@ void TTemplateDialog::ReadOptions()
     FSettings.Page.PageSize = FPaper->currentData().value<QPageSize>();
     FSettings.Page.CircumferenceStrip = FStrip->isChecked();
     FSettings.File.CutFile = FCutFile->isChecked();
+    FSettings.File.Pieces = FPieces->isChecked();
+    FSettings.File.Kerf = FKerf->value();
+    FKerf->setEnabled(FSettings.File.Pieces);
     Refresh();
 }
 

@@ -116,6 +116,8 @@ private:
     QComboBox *FPaper = nullptr;
     QCheckBox *FStrip = nullptr;
     QCheckBox *FCutFile = nullptr;
+    QCheckBox *FPieces = nullptr;
+    QDoubleSpinBox *FKerf = nullptr;
     QComboBox *FLayout = nullptr;
     QLineEdit *FRingWidth = nullptr;
     QLineEdit *FPortionWidth = nullptr;

@@ -62,8 +62,32 @@ void ExportPlanPdf(const TComposition &composition, const QString &title, const 
     WriteWholeFile(fileName, PlanPdf(composition, title, correction, progress));
 }
 
+namespace {
+
+// Every piece of the plan as one closed outline on the cuts' layer, grown
+// by half the kerf; the plan's numbers with them unless it is a cut file.
+TVectorDrawing PieceOutlines(const TCuttingPlan &plan, const TDrawingOptions &options)
+{
+    const TVectorDrawing drawing = plan.Drawing();
+    const double grown = options.Kerf / 2;
+    TVectorDrawing pieces;
+    pieces.Bounds = drawing.Bounds.adjusted(-grown, -grown, grown, grown);
+    pieces.Paths.reserve(plan.Pieces().size());
+    for (const TPlanPiece &piece : plan.Pieces())
+        pieces.Paths.push_back({Offset(piece.Outline, grown), CutWidth, TDrawingLayer::Cuts});
+    if (!options.CutFile)
+        for (const TDrawingText &text : drawing.Texts)
+            if (text.Layer == TDrawingLayer::Numbers)
+                pieces.Texts.push_back(text);
+    return pieces;
+}
+
+} // namespace
+
 TVectorDrawing ExportedDrawing(const TCuttingPlan &plan, const TDrawingOptions &options)
 {
+    if (options.Pieces)
+        return PieceOutlines(plan, options);
     return options.CutFile ? CutLinesOf(plan.Drawing()) : plan.Drawing();
 }
 

@@ -39,5 +39,7 @@ void ExportPlanSvg(const TCuttingPlan &plan, const TDrawingOptions &options, con
 void ExportPlanDxf(const TCuttingPlan &plan, const TDrawingOptions &options, const QString &fileName);
 
 // The template as the SVG and DXF files draw it: the plan's drawing, or its
-// cut lines alone for a cut file (CutLinesOf).
+// cut lines alone for a cut file (CutLinesOf), or with Pieces each piece as
+// one closed outline grown by half the kerf (and the numbers, but in a cut
+// file).
 TVectorDrawing ExportedDrawing(const TCuttingPlan &plan, const TDrawingOptions &options);

@@ -78,6 +78,12 @@ struct TDrawingOptions {
     // A file for a cutting machine: the cut lines alone (outline, cuts,
     // ring circles), without the centre cross and the numbers.
     bool CutFile = false;
+    // Each piece as one closed outline instead of the outline and its cuts,
+    // for those who cut the pieces themselves (dividers, segmented wood):
+    // every outline grown by half the Kerf (mm), the width the cutting
+    // beam or blade takes away, so that the pieces come out at their size.
+    bool Pieces = false;
+    double Kerf = 0;
 
     friend bool operator==(const TDrawingOptions &, const TDrawingOptions &) = default;
 };

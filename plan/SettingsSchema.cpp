@@ -194,6 +194,26 @@ std::vector<TSetting> MakeSchema()
                  .Uses = UseDrawing,
                  .Get = GET(Template.File.CutFile),
                  .Set = SET(Template.File.CutFile)});
+    s.push_back({.Id = Pieces,
+                 .Kind = K::Flag,
+                 .Section = tpl,
+                 .Key = QStringLiteral("Pieces"),
+                 .Option = QStringLiteral("pieces"),
+                 .Uses = UseDrawing,
+                 .Get = GET(Template.File.Pieces),
+                 .Set = SET(Template.File.Pieces)});
+    s.push_back({.Id = Kerf,
+                 .Kind = K::Length,
+                 .Section = tpl,
+                 .Key = QStringLiteral("Kerf"),
+                 .Option = QStringLiteral("kerf"),
+                 .Uses = UseDrawing,
+                 .Range =
+                     [](const TSettingValues &) {
+                         return TSettingRange{0, MaxKerf};
+                     },
+                 .Get = GET(Template.File.Kerf),
+                 .Set = SET(Template.File.Kerf)});
     s.push_back({.Id = Layout,
                  .Kind = K::Word,
                  .Section = tpl,

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "plan/PlanSettings.h"
-#include "plan/Shares.h"
 #include "plan/PrinterCorrection.h"
+#include "plan/Shares.h"
 
 #include <QString>
 #include <QStringList>
@@ -36,6 +36,8 @@ inline constexpr double MaxCentreCircleShare = 0.5;
 // take the same ranges with the cake's reach and extent (plan/CakeSize.h)
 // for its radius and diameter.
 inline constexpr double MinRingWidth = 10;
+// The widest kerf piece outlines allow for, mm.
+inline constexpr double MaxKerf = 1;
 inline constexpr double MinPortionWidth = 10;
 // A custom portion's lengths.
 inline constexpr double MinPortionLength = 10;
@@ -55,6 +57,8 @@ enum class TSettingId {
     Paper,
     Strip,
     CutFile,
+    Pieces,
+    Kerf,
     Layout,
     RingWidth,
     PortionWidth,

@@ -46,6 +46,7 @@ TVectorDrawing CutLinesOf(const TVectorDrawing &drawing)
                 to.push_back(item);
     };
     keep(drawing.Circles, cut.Circles);
+    keep(drawing.Paths, cut.Paths);
     keep(drawing.Lines, cut.Lines);
     keep(drawing.Rects, cut.Rects);
     return cut;

@@ -326,6 +326,8 @@ private slots:
             refused.arg("centre-circle", "7cm", "0~cm", "6~cm"));
         row("portion of 1 mm", dxf + QStringList{"--layout", "anneaux", "--portion", "1mmx1mm"}, 1,
             refused.arg("portion", "1mmx1mm", "1~cm", "50~cm"));
+        row("kerf of 2 mm", {"--export", "%d/p.dxf", "--pieces", "--kerf", "2mm"}, 1,
+            refused.arg("kerf", "2mm", "0~mm", "1~mm"));
         row("plan of a portion of 1 mm", {"--plan", "--diameter", "15", "--portion", "1mmx1mm"}, 1,
             refused.arg("portion", "1mmx1mm", "1~cm", "50~cm"));
         row("paper of 1 cm", {"--export", "%d/t.pdf", "--paper", "1cmx1cm"}, 1,
@@ -443,6 +445,8 @@ private slots:
             "L'option --paper ne s'applique pas à un export .svg." + help);
         row("cut file of a PDF", {"--export", "%d/a.pdf", "--cut-file"}, 2,
             "L'option --cut-file ne s'applique pas à un export .pdf." + help);
+        row("pieces of a PDF", {"--export", "%d/a.pdf", "--pieces"}, 2,
+            "L'option --pieces ne s'applique pas à un export .pdf." + help);
         row("correction of an SVG", {"--export", "%d/a.svg", "--correction", "97"}, 2,
             "L'option --correction ne s'applique pas à un export .svg." + help);
         row("calibration page as SVG", {"--calibration-page", "--export", "%d/a.svg"}, 2,

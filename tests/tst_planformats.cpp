@@ -1,8 +1,10 @@
 #include "formats/DxfWriter.h"
 #include "formats/SvgWriter.h"
+#include "plan/CakeSize.h"
 #include "plan/CuttingPlan.h"
 #include "plan/PlanExport.h"
 #include "platform/Exceptions.h"
+#include "render/Outline.h"
 #include "tests/PlanOracles.h"
 #include "tests/ReadOnlyFolder.h"
 
@@ -15,6 +17,8 @@
 #include <cmath>
 #include <map>
 #include <unistd.h>
+
+Q_DECLARE_METATYPE(TPlanSettings)
 
 namespace {
 
@@ -72,6 +76,34 @@ for e in doc.modelspace():
         colour = doc.layers.get(e.dxf.layer).color
     out.append([e.dxftype(), e.dxf.layer, colour])
 print(json.dumps(out))
+)";
+
+// Every closed POLYLINE's layer, colour and area (mm², arcs counted from
+// their bulges: the polygon of the vertices plus each arc's segment), as
+// ezdxf reads them; the count of other entities on the cut layers.
+const char *const DxfPieces = R"(
+import ezdxf, json, math, sys
+doc = ezdxf.readfile(sys.argv[1])
+pieces, others = [], 0
+for e in doc.modelspace():
+    if e.dxftype() != "POLYLINE":
+        others += e.dxf.layer in ("outline", "cuts", "rings")
+        continue
+    v = [(p.dxf.location.x, p.dxf.location.y, p.dxf.get("bulge", 0)) for p in e.vertices]
+    area = 0
+    for i, (x0, y0, b) in enumerate(v):
+        x1, y1, _ = v[(i + 1) % len(v)]
+        area += (x0 * y1 - x1 * y0) / 2
+        if b:
+            chord = math.hypot(x1 - x0, y1 - y0)
+            angle = 4 * math.atan(b)
+            radius = chord / (2 * math.sin(angle / 2))
+            area += radius * radius / 2 * (angle - math.sin(angle))
+    colour = e.dxf.get("color", 256)
+    if colour in (0, 256):
+        colour = doc.layers.get(e.dxf.layer).color
+    pieces.append([e.is_closed, e.dxf.layer, colour, abs(area)])
+print(json.dumps({"pieces": pieces, "others": others}))
 )";
 
 // One primitive of a drawing file: its kind ("circle", "LINE"...), its
@@ -406,6 +438,68 @@ private slots:
         QCOMPARE(circles, 1 + plan.RingCount() + (plan.CentreCircle() > 0 ? 1 : 0));
         QCOMPARE(marks, cutFile ? 0 : 2);
         QCOMPARE(texts, cutFile ? 0 : plan.Parts());
+    }
+
+    // --pieces: one closed red outline per piece of the plan and nothing
+    // else on the cut layers; without kerf the areas are the pieces' own and
+    // sum to the cake's top, with a kerf k each piece of area A and
+    // perimeter P grows by half of it all round: A + P k/2 + pi (k/2)².
+    void pieceOutlines_data()
+    {
+        QTest::addColumn<TPlanSettings>("settings");
+        QTest::addColumn<double>("kerf");
+        TPlanSettings wedges;
+        TPlanSettings shares;
+        shares.Shares = QStringLiteral("2, 1, 1, 1");
+        TPlanSettings square;
+        square.Shape = TCakeShape::Square;
+        square.Length = square.Width = 200;
+        square.RingWidth = 50;
+        square.PortionWidth = 25;
+        for (double kerf : {0.0, 0.2, 1.0}) {
+            QTest::addRow("24 cm wedges, kerf %g", kerf) << wedges << kerf;
+            QTest::addRow("40 cm rings, kerf %g", kerf) << RingPlan(400, true) << kerf;
+        }
+        QTest::newRow("shares 2,1,1,1, kerf 0.5") << shares << 0.5;
+        QTest::newRow("20 cm square, kerf 0") << square << 0.0;
+        QTest::newRow("20 cm square, kerf 0.2") << square << 0.2;
+    }
+    void pieceOutlines()
+    {
+        QFETCH(TPlanSettings, settings);
+        QFETCH(double, kerf);
+        const TCuttingPlan plan(settings, 12, 30);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("pieces.dxf");
+        ExportPlanDxf(plan, {.CutFile = true, .Pieces = true, .Kerf = kerf}, path);
+        const auto out = planoracle::Output("/usr/bin/python3", {"-c", DxfPieces, path});
+        QVERIFY2(out, "ezdxf could not read the file");
+        const QJsonObject report = QJsonDocument::fromJson(*out).object();
+        const QJsonArray pieces = report["pieces"].toArray();
+        QCOMPARE(report["others"].toInt(), 0);
+        QCOMPARE(pieces.size(), qsizetype(plan.Pieces().size()));
+        double sum = 0, top = 0;
+        for (qsizetype i = 0; i < pieces.size(); ++i) {
+            const QJsonArray p = pieces[i].toArray();
+            QVERIFY(p[0].toBool());
+            QCOMPARE(p[1].toString(), "cuts");
+            QCOMPARE(p[2].toInt(), 1);
+            const TPlanPiece &piece = plan.Pieces()[size_t(i)];
+            const double half = kerf / 2;
+            const double expected = piece.Area + Perimeter(piece.Outline) * half + M_PI * half * half;
+            QVERIFY2(std::abs(p[3].toDouble() - expected) <= 1e-6 * expected,
+                     qPrintable(QStringLiteral("piece %1: %2 mm² read, %3 expected")
+                                    .arg(i + 1)
+                                    .arg(p[3].toDouble(), 0, 'f', 6)
+                                    .arg(expected, 0, 'f', 6)));
+            sum += p[3].toDouble();
+            top += piece.Area;
+        }
+        if (kerf == 0)
+            QVERIFY2(
+                std::abs(sum - CakeArea(plan.Settings())) <= 1e-6 * sum,
+                qPrintable(QStringLiteral("%1 mm² in all for %2").arg(sum).arg(CakeArea(plan.Settings()))));
+        QVERIFY(std::abs(top - CakeArea(plan.Settings())) <= 1e-6 * top);
     }
 
     // A folder without write permission: no file, the writer's French message.

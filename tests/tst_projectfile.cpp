@@ -215,7 +215,9 @@ private slots:
             s.Page.PageSize = QPageSize(QPageSize::A5);
             s.Page.CircumferenceStrip = true;
             s.File.CutFile = true;
-        }) << QByteArray("\nStrip=1\nCutFile=1\n");
+            s.File.Pieces = true;
+            s.File.Kerf = 0.25;
+        }) << QByteArray("\nStrip=1\nCutFile=1\nPieces=1\nKerf=0.25\n");
         QTest::newRow("paper of its own size") << Changed(TTemplateSettings(), [](TTemplateSettings &s) {
             s.Page.PageSize = QPageSize(QSizeF(150.5, 99), QPageSize::Millimeter);
         }) << QByteArray("\nPaper=150.5x99mm\n");

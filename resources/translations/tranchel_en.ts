@@ -393,6 +393,18 @@ Options:
         <source>Avec --export FICHIER.pdf : écrit la page de calibration de l&apos;imprimante (règles de 100 mm, de 4 pouces, contour d&apos;une carte bancaire) sur --paper, corrigée par --correction.</source>
         <translation>With --export FILE.pdf: writes the printer calibration page (100 mm and 4-inch rulers, a bank card&apos;s outline) on --paper, corrected by --correction.</translation>
     </message>
+    <message>
+        <source>SVG ou DXF des parts : chaque part en un contour fermé, à découper une à une, ou non (--no-pieces).</source>
+        <translation>SVG or DXF of the pieces: each piece as one closed outline, to be cut one by one, or not (--no-pieces).</translation>
+    </message>
+    <message>
+        <source>LARGEUR</source>
+        <translation>WIDTH</translation>
+    </message>
+    <message>
+        <source>Avec --pieces, la largeur de coupe de la machine, de %1 à %2 (0.2mm)&#xa0;: chaque contour grandit de sa moitié pour que les parts sortent à leur taille.</source>
+        <translation>With --pieces, the width the machine&apos;s cut takes away, from %1 to %2 (0.2mm): each outline grows by half of it so that the pieces come out at their size.</translation>
+    </message>
 </context>
 <context>
     <name>CuttingPlan</name>
@@ -1251,6 +1263,10 @@ Options:
     <message>
         <source>%1 parts, %2 page %3 paysage.</source>
         <translation>%1 slices, %2 page %3 landscape.</translation>
+    </message>
+    <message>
+        <source>Contours des parts (SVG, DXF), largeur de coupe&#xa0;:</source>
+        <translation>Piece outlines (SVG, DXF), kerf:</translation>
     </message>
 </context>
 <context>
