@@ -3,8 +3,10 @@
 #include "app/ExportMessage.h"
 #include "app/FileFolders.h"
 #include "app/PieCharts.h"
+#include "app/PlanView.h"
 #include "app/Project.h"
 #include "app/Strings.h"
+#include "app/TemplatePreview.h"
 #include "app/WindowSizePrefs.h"
 #include "chart/ChartEngine.h"
 #include "chart/Series.h"
@@ -31,6 +33,7 @@
 #include <QSessionManager>
 #include <QStatusBar>
 #include <QToolButton>
+#include <QVBoxLayout>
 
 #include <algorithm>
 
@@ -180,6 +183,19 @@ void TfmMain::CreateCharts()
     SetUpPieChart(*Chart2, clNone);
     PieSeries1 = Chart2->AddSeries(std::make_unique<TPieSeries>());
     SetUpPieSeries(*PieSeries1, true);
+
+    // Over each chart, hidden while the plan is the pie (ShowPlan).
+    PlanView1 = new TPlanView(Chart1);
+    PlanView1->setObjectName(QStringLiteral("PlanView1"));
+    PlanPreview1 = new TTemplatePreview(Chart2);
+    PlanPreview1->setObjectName(QStringLiteral("PlanPreview1"));
+    PlanPreview1->setMinimumSize(0, 0);
+    for (QWidget *view : {static_cast<QWidget *>(PlanView1), static_cast<QWidget *>(PlanPreview1)}) {
+        auto *cover = new QVBoxLayout(view->parentWidget());
+        cover->setContentsMargins(0, 0, 0, 0);
+        cover->addWidget(view);
+        view->hide();
+    }
 }
 
 void TfmMain::CreatePanel()

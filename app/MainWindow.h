@@ -14,6 +14,8 @@ class TActionList;
 class TChart;
 class TFileDialog;
 class TPieSeries;
+class TPlanView;
+class TTemplatePreview;
 class TProject;
 class TSpinEdit;
 class TExportMessage;
@@ -48,6 +50,9 @@ public:
     TSpinEdit *seChartRotationAngle = nullptr;
     TChart *Chart2 = nullptr;
     TPieSeries *PieSeries1 = nullptr;
+    // The plan over Chart1 and Chart2 when it is not the pie (ShowsPlan).
+    TPlanView *PlanView1 = nullptr;
+    TTemplatePreview *PlanPreview1 = nullptr;
     QWidget *ToolBar1 = nullptr;
     // ToolButton1, 2, 4, 5, 7 (3 and 6 are separators), then the template's button
     QList<QToolButton *> ToolButtons;
@@ -153,6 +158,8 @@ private:
     void LayoutAlignedControls();
     void InitPaths();
     void RebuildPie();
+    // The project's plan over the charts when it is not the pie; the pie otherwise.
+    void ShowPlan();
     void ApplyShares();
     void ApplyStartAngle();
     // Shows a loaded project's values in the fields.

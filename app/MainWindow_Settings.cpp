@@ -2,7 +2,9 @@
 #include "app/MainWindow.h"
 
 #include "app/PieCharts.h"
+#include "app/PlanView.h"
 #include "app/Project.h"
+#include "app/TemplatePreview.h"
 #include "chart/ChartEngine.h"
 #include "chart/Series.h"
 #include "controls/SpinEdit.h"
@@ -18,6 +20,19 @@ void TfmMain::RebuildPie()
     const int n = std::min(Project->PartsCount(), seChartPartsCount->MaxValue());
     AddSlices(*Series1, n, WedgeShares(Project->TemplateSettings().Plan));
     PieSeries1->Assign(*Series1);
+    ShowPlan();
+}
+
+void TfmMain::ShowPlan()
+{
+    const TCuttingPlan plan(Project->TemplateSettings().Plan, Project->PartsCount(), Project->StartAngle());
+    const bool shown = ShowsPlan(plan);
+    if (shown) {
+        PlanView1->ShowPlan(plan);
+        PlanPreview1->SetDrawing(plan.Drawing());
+    }
+    PlanView1->setVisible(shown);
+    PlanPreview1->setVisible(shown);
 }
 
 // A share list sets the part count: the field shows it and is not for
@@ -55,6 +70,7 @@ void TfmMain::ApplyStartAngle()
 {
     Series1->SetRotationAngle(Project->StartAngle());
     PieSeries1->SetRotationAngle(Project->StartAngle());
+    ShowPlan();
 }
 
 // A loaded value the field clamps comes back to the project as the field shows it.

@@ -93,6 +93,16 @@ QString ShapedCakeText(const TPlanSettings &s)
     return QCoreApplication::translate("ServingsPlanner", "ovale de %1").arg(both);
 }
 
+QString PlanLine(const TCuttingPlan &plan)
+{
+    const TPlanSettings &s = plan.Settings();
+    const QString cake = plan.IsRound() ? QCoreApplication::translate("ServingsPlanner", "rond de %1")
+                                              .arg(FormatLength(plan.Diameter(), s.Unit))
+                                        : ShapedCakeText(s);
+    return QCoreApplication::translate("ServingsPlanner", "Gâteau %1 : %2, %3 par part en moyenne")
+        .arg(cake, Parts(plan.Parts()), FormatArea(plan.MeanArea(), s.Unit));
+}
+
 QString PresetName(TPortionPreset preset)
 {
     switch (preset) {

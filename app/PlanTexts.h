@@ -14,6 +14,10 @@ QString ShapeName(TCakeShape shape);
 // "rectangle de 30 × 20 cm", "hexagone de 25 cm", "ovale de 30 × 20 cm".
 QString ShapedCakeText(const TPlanSettings &settings);
 
+// The cake, its servings and their mean area in one line, in the plan's
+// unit: "Gâteau rond de 40 cm : 52 parts, 24,2 cm² par part en moyenne".
+QString PlanLine(const TCuttingPlan &plan);
+
 // "Mariage", "Fête", "Généreuse", "Personnalisée".
 QString PresetName(TPortionPreset preset);
 

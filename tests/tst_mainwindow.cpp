@@ -1,5 +1,7 @@
 #include "app/MainWindow.h"
+#include "app/PlanView.h"
 #include "app/Project.h"
+#include "app/TemplatePreview.h"
 #include "chart/ChartEngine.h"
 #include "chart/Series.h"
 #include "controls/SpinEdit.h"
@@ -296,6 +298,61 @@ private slots:
         window->Project->SetTemplateSettings(settings);
         QVERIFY(window->seChartPartsCount->isEnabled());
         QCOMPARE(window->Series1->PieValues().Value(15), 100.0);
+    }
+
+    // The drawing area and the preview show the plan itself, with its line,
+    // whenever it is not a pie of wedges; the pie otherwise, shares included.
+    void planOverThePie_data()
+    {
+        QTest::addColumn<QString>("layout");
+        QTest::addColumn<QString>("shape");
+        QTest::addColumn<QString>("shares");
+        QTest::addColumn<QString>("line");
+        QTest::newRow("equal wedges") << "wedges"
+                                      << "round"
+                                      << ""
+                                      << "";
+        QTest::newRow("shares") << "wedges"
+                                << "round"
+                                << "2, 1, 1, 1"
+                                << "";
+        QTest::newRow("rings") << "rings"
+                               << "round"
+                               << ""
+                               << "Gâteau rond de 40\u00a0cm : 100 parts, 12,6\u00a0cm² par part en moyenne";
+        QTest::newRow("square") << "wedges"
+                                << "square"
+                                << ""
+                                << "Gâteau carré de 20\u00a0cm : 16 parts, 25\u00a0cm² par part en moyenne";
+    }
+    void planOverThePie()
+    {
+        QFETCH(QString, layout);
+        QFETCH(QString, shape);
+        QFETCH(QString, shares);
+        QFETCH(QString, line);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        TTemplateSettings settings;
+        settings.Plan.Diameter = 400;
+        settings.Plan.Layout = layout == "rings" ? TPlanLayout::Rings : TPlanLayout::Wedges;
+        settings.Plan.Shape = shape == "square" ? TCakeShape::Square : TCakeShape::Round;
+        settings.Plan.Length = settings.Plan.Width = 200;
+        settings.Plan.RingWidth = 50;
+        settings.Plan.PortionWidth = shape == "square" ? 50 : 25;
+        settings.Plan.Shares = shares;
+        window->Project->SetTemplateSettings(settings);
+        const bool shown = !line.isEmpty();
+        QCOMPARE(window->PlanView1->isVisible(), shown);
+        QCOMPARE(window->PlanPreview1->isVisible(), shown);
+        if (shown) {
+            QCOMPARE(window->PlanView1->Line(), line);
+            QCOMPARE(window->PlanView1->geometry(), window->Chart1->rect());
+            QCOMPARE(window->PlanPreview1->geometry(), window->Chart2->rect());
+        }
+        // Back to the plain pie.
+        window->Project->SetTemplateSettings(TTemplateSettings());
+        QVERIFY(!window->PlanView1->isVisible());
     }
 
     // Leaving a field clamps any number, also one too large for 32 bits: the

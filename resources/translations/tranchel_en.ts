@@ -819,6 +819,14 @@ Options:
         <source>ovale de %1</source>
         <translation>%1 oval</translation>
     </message>
+    <message>
+        <source>rond de %1</source>
+        <translation>%1 round</translation>
+    </message>
+    <message>
+        <source>Gâteau %1 : %2, %3 par part en moyenne</source>
+        <translation>%1 cake: %2, %3 per slice on average</translation>
+    </message>
 </context>
 <context>
     <name>SettingTexts</name>
