@@ -60,7 +60,9 @@ QStringList ShareLines(const TPlanSummary &summary, TLengthUnit unit)
                 .arg(SharePercent(s.Part), DecimalText(s.Angle, 2) + QChar(0x00B0),
                      FormatLength(s.RimWidth, unit), FormatArea(s.Area, unit));
         const QString label = s.Label.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(s.Label);
-        lines << (last > first ? QCoreApplication::translate("ShareTexts", "Parts %1 à %2%3 : %4")
+        lines << (last > first ? (last == first + 1
+                                      ? QCoreApplication::translate("ShareTexts", "Parts %1 et %2%3 : %4")
+                                      : QCoreApplication::translate("ShareTexts", "Parts %1 à %2%3 : %4"))
                                      .arg(first + 1)
                                      .arg(last + 1)
                                : QCoreApplication::translate("ShareTexts", "Part %1%2 : %3").arg(first + 1))

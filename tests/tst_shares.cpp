@@ -275,6 +275,9 @@ private slots:
         QCOMPARE(ShareLines(summary, TLengthUnit::Centimetre),
                  QStringList({"Part 1 (Mar) : 40\u00a0%, 144°, 30,16\u00a0cm au bord, 181\u00a0cm²",
                               "Parts 2 à 4 : 20\u00a0% chacune, 72°, 15,08\u00a0cm au bord, 90,5\u00a0cm²"}));
+        QCOMPARE(
+            ShareLines(SummaryOf(SharePlan(QStringLiteral("2, 1, 1"), 0)), TLengthUnit::Centimetre).last(),
+            "Parts 2 et 3 : 25\u00a0% chacune, 90°, 18,85\u00a0cm au bord, 113,1\u00a0cm²");
         QVERIFY(SummaryOf(SharePlan(QString(), 0)).Shares.empty());
     }
 

@@ -897,6 +897,10 @@ Options:
         <source>Aucun convive&#xa0;: écrivez par exemple «&#xa0;10 adultes, 6 enfants à ½ part&#xa0;».</source>
         <translation>No guests: write for example “10 adults, 6 children at ½ portion”.</translation>
     </message>
+    <message>
+        <source>Parts %1 et %2%3 : %4</source>
+        <translation>Slices %1 and %2%3: %4</translation>
+    </message>
 </context>
 <context>
     <name>Strings</name>
