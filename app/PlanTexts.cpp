@@ -93,6 +93,11 @@ QString ShapedCakeText(const TPlanSettings &s)
     return QCoreApplication::translate("ServingsPlanner", "ovale de %1").arg(both);
 }
 
+QString PartsText(int n)
+{
+    return Parts(n);
+}
+
 QString PresetName(TPortionPreset preset)
 {
     switch (preset) {

@@ -14,6 +14,9 @@ QString ShapeName(TCakeShape shape);
 // "rectangle de 30 × 20 cm", "hexagone de 25 cm", "ovale de 30 × 20 cm".
 QString ShapedCakeText(const TPlanSettings &settings);
 
+// "12 parts", "1 part".
+QString PartsText(int n);
+
 // "Mariage", "Fête", "Généreuse", "Personnalisée".
 QString PresetName(TPortionPreset preset);
 

@@ -110,14 +110,16 @@
         <translation>The export would replace the project “%1” it reads: choose another file name.</translation>
     </message>
     <message>
-        <source>L&apos;option %1 ne s&apos;applique qu&apos;à une découpe en parts (--layout parts)&#xa0;: un anneau a des parts égales.</source>
-        <translation>The option %1 only applies to a wedge layout (--layout wedges): a ring has equal slices.</translation>
         <source>L&apos;option %1 ne s&apos;applique pas à un gâteau rond&#xa0;: donnez son diamètre (--diameter).</source>
         <translation>The option %1 does not apply to a round cake: give its diameter (--diameter).</translation>
     </message>
     <message>
         <source>L&apos;option %1 ne s&apos;applique qu&apos;à un gâteau rond (--shape rond).</source>
         <translation>The option %1 applies to a round cake only (--shape round).</translation>
+    </message>
+    <message>
+        <source>L&apos;option %1 ne s&apos;applique qu&apos;à une découpe en parts (--layout parts)&#xa0;: un anneau a des parts égales.</source>
+        <translation>The option %1 only applies to a wedge layout (--layout wedges): a ring has equal slices.</translation>
     </message>
 </context>
 <context>
@@ -132,6 +134,13 @@
     <message>
         <source>Impossible d&apos;ouvrir le projet «&#xa0;%1&#xa0;»&#xa0;: %2.</source>
         <translation>Cannot open the project “%1”: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>CliTiers</name>
+    <message>
+        <source>Aucune pièce montée de %1 étages au plus, en moules standard, ne sert %2 parts.</source>
+        <translation>No tiered cake of at most %1 tiers in standard pans serves %2 slices.</translation>
     </message>
 </context>
 <context>
@@ -352,8 +361,6 @@ Exit status: 0 success, 1 file not written or value refused,
         <translation>Corrects the PDF for a printer that printed the calibration page&apos;s two 100 mm rulers H and V mm long (one length for both), each from %1 to %2 (a correction from 110 % to 90 %): 97.0x98.5.</translation>
     </message>
     <message>
-        <source>Avec --export FICHIER.pdf&#xa0;: écrit la page de calibration de l&apos;imprimante (règles de 100 mm, de 4 pouces, contour d&apos;une carte bancaire) sur --paper, corrigée par --correction.</source>
-        <translation>With --export FILE.pdf: writes the printer calibration page (100 mm and 4-inch rulers, a bank card&apos;s outline) on --paper, corrected by --correction.</translation>
         <source>FORME</source>
         <translation>SHAPE</translation>
     </message>
@@ -392,6 +399,34 @@ Options:
     <message>
         <source>Parts inégales d&apos;une découpe en parts&#xa0;: des poids (2,1,1,1), des pourcentages de somme 100 (50%,25%,25%) ou des groupes (10x1,6x0.5), séparés par des virgules, ou des points-virgules avec la virgule décimale (10x1;6x0,5)&#xa0;; un nom devant une part en donne les premières lettres sur le gabarit (Marie 2,1,1). Le nombre de parts est celui de la liste&#xa0;; sans liste, des parts égales.</source>
         <translation>Slices of different sizes in a wedge layout: weights (2,1,1,1), percentages summing to 100 (50%,25%,25%) or groups (10x1,6x0.5), separated by commas, or by semicolons with a decimal comma (10x1;6x0,5); a name before a share puts its first letters on the template (Marie 2,1,1). The number of slices is the list&apos;s; without a list, equal slices.</translation>
+    </message>
+    <message>
+        <source>ÉTAGES</source>
+        <translation>TIERS</translation>
+    </message>
+    <message>
+        <source>Pièce montée pour --plan et --export&#xa0;: les étages séparés par des virgules, chacun plus petit que celui du dessous, une forme après deux-points (15,20,25cm, 15cm:rond,20cm:carre, 30x20cm:rectangle)&#xa0;; une unité à la fin vaut pour tous. Un PDF commence par une page de résumé, un SVG ou un DXF s&apos;écrit en un fichier par étage (gateau-1.svg, gateau-2.svg...).</source>
+        <translation>Tiered cake for --plan and --export: the tiers separated by commas, each smaller than the one under it, a shape after a colon (15,20,25cm, 15cm:round,20cm:square, 30x20cm:rectangle); a unit at the end applies to all. A PDF starts with a summary page; an SVG or a DXF is written as one file per tier (cake-1.svg, cake-2.svg...).</translation>
+    </message>
+    <message>
+        <source>Avec --plan&#xa0;: propose des pièces montées de moules standard pour N invités, de %1 à %2, une par ligne, la plus juste d&apos;abord.</source>
+        <translation>With --plan: proposes tiered cakes of standard pans for N guests, from %1 to %2, one per line, the closest first.</translation>
+    </message>
+    <message>
+        <source>P</source>
+        <translation>P</translation>
+    </message>
+    <message>
+        <source>Avec --guests&#xa0;: parts de réserve pour les imprévus, en pour cent des invités, de %1 à %2 (%3 par défaut).</source>
+        <translation>With --guests: spare slices for unexpected guests, in percent of the guests, from %1 to %2 (%3 by default).</translation>
+    </message>
+    <message>
+        <source>Avec --export FICHIER.pdf : écrit la page de calibration de l&apos;imprimante (règles de 100 mm, de 4 pouces, contour d&apos;une carte bancaire) sur --paper, corrigée par --correction.</source>
+        <translation>With --export FILE.pdf: writes the printer calibration page (100 mm and 4-inch rulers, a bank card&apos;s outline) on --paper, corrected by --correction.</translation>
+    </message>
+    <message>
+        <source>Garde l&apos;étage du haut entier, hors du compte des parts, ou le coupe aussi (--no-keep-top).</source>
+        <translation>Keeps the top tier whole, out of the slice count, or cuts it too (--no-keep-top).</translation>
     </message>
 </context>
 <context>
@@ -652,6 +687,14 @@ Options:
         <source>Superposez les bandes grises, croix sur croix (2↔3&#xa0;: pages 2 et 3).</source>
         <translation>Lay the grey bands over each other, cross on cross (2↔3: pages 2 and 3).</translation>
     </message>
+    <message>
+        <source>Gabarit d&apos;un %1, %2 parts</source>
+        <translation>Template of a %1, %2 slices</translation>
+    </message>
+    <message>
+        <source>Gabarit d&apos;un %1, %2 part</source>
+        <translation>Template of a %1, %2 slice</translation>
+    </message>
 </context>
 <context>
     <name>PdfPrintScaling</name>
@@ -665,12 +708,6 @@ Options:
     <message>
         <source>Impossible de relire «&#xa0;%1&#xa0;»&#xa0;: %2.</source>
         <translation>Cannot read “%1” back: %2.</translation>
-        <source>Gabarit d&apos;un %1, %2 parts</source>
-        <translation>Template of a %1, %2 slices</translation>
-    </message>
-    <message>
-        <source>Gabarit d&apos;un %1, %2 part</source>
-        <translation>Template of a %1, %2 slice</translation>
     </message>
 </context>
 <context>
@@ -808,6 +845,10 @@ Options:
     <message>
         <source>«&#xa0;%1&#xa0;»&#xa0;: chaque règle mesurée de %2 à %3 donne une correction de 110&#xa0;% à 90&#xa0;%&#xa0;; au-delà, l&apos;impression est ajustée à la page&#xa0;: imprimez à 100&#xa0;%.</source>
         <translation>“%1”: each ruler measured from %2 to %3 gives a correction from 110 % to 90 %; beyond that, the print is fitted to the page: print at 100 %.</translation>
+    </message>
+    <message>
+        <source>«&#xa0;%1&#xa0;» n&apos;est pas une pièce montée&#xa0;: de 1 à %2 étages, chacun plus petit que celui du dessous, séparés par des virgules, une forme après deux-points (15,20,25cm ou 15cm:rond,20cm:carre,30x20cm:rectangle).</source>
+        <translation>“%1” is not a tiered cake: 1 to %2 tiers, each smaller than the one under it, separated by commas, a shape after a colon (15,20,25cm or 15cm:round,20cm:square,30x20cm:rectangle).</translation>
     </message>
 </context>
 <context>
@@ -1157,8 +1198,6 @@ Options:
         <translation>Cut file (SVG, DXF: outline and cuts alone)</translation>
     </message>
     <message>
-        <source>Vérifier la calibration...</source>
-        <translation>Check the calibration...</translation>
         <source>&amp;Forme&#xa0;:</source>
         <translation>&amp;Shape:</translation>
     </message>
@@ -1189,6 +1228,10 @@ Options:
     <message>
         <source>%1 parts, %2 page %3 paysage.</source>
         <translation>%1 slices, %2 page %3 landscape.</translation>
+    </message>
+    <message>
+        <source>Vérifier la calibration...</source>
+        <translation>Check the calibration...</translation>
     </message>
 </context>
 <context>
@@ -1319,6 +1362,66 @@ Options:
     <message>
         <source>Le nombre de parts suit la liste des parts inégales du gabarit (Fichier, Imprimer le gabarit...).</source>
         <translation>The number of slices follows the template&apos;s list of slices of different sizes (File, Print template...).</translation>
+    </message>
+</context>
+<context>
+    <name>TierTexts</name>
+    <message>
+        <source>Étage %1 (bas)</source>
+        <translation>Tier %1 (bottom)</translation>
+    </message>
+    <message>
+        <source>Étage %1 (haut)</source>
+        <translation>Tier %1 (top)</translation>
+    </message>
+    <message>
+        <source>Étage %1</source>
+        <translation>Tier %1</translation>
+    </message>
+    <message>
+        <source>rond de %1</source>
+        <translation>round of %1</translation>
+    </message>
+    <message>
+        <source>%1 étages</source>
+        <translation>%1 tiers</translation>
+    </message>
+    <message>
+        <source>1 étage</source>
+        <translation>1 tier</translation>
+    </message>
+    <message>
+        <source>%1 %2 %3, %4 de plus : %5</source>
+        <comment>tier count, shape, sizes, surplus, servings</comment>
+        <translation>%1 %2 %3, %4 spare: %5</translation>
+    </message>
+    <message>
+        <source>%1 : gardé entier</source>
+        <translation>%1: kept whole</translation>
+    </message>
+    <message>
+        <source>%1 : %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Pièce montée de %1 étages</source>
+        <translation>Tiered cake of %1 tiers</translation>
+    </message>
+    <message>
+        <source>Gâteau d&apos;un étage</source>
+        <translation>Cake of one tier</translation>
+    </message>
+    <message>
+        <source>gardé entier</source>
+        <translation>kept whole</translation>
+    </message>
+    <message>
+        <source>Ordre de découpe, l&apos;étage du haut d&apos;abord : %1.</source>
+        <translation>Cutting order, the top tier first: %1.</translation>
+    </message>
+    <message>
+        <source>Les gabarits des étages suivent, chacun sur ses pages.</source>
+        <translation>The tiers&apos; templates follow, each on its own pages.</translation>
     </message>
 </context>
 <context>
