@@ -9,6 +9,7 @@
 #include "app/SettingTexts.h"
 #include "app/SharesBox.h"
 #include "app/TemplatePreview.h"
+#include "app/TierBox.h"
 #include "plan/PlanExport.h"
 #include "plan/PlanPrint.h"
 #include "plan/ServingsPlanner.h"
@@ -156,6 +157,8 @@ void TTemplateDialog::BuildControls()
     left->addWidget(BuildPlanner());
     FShares = new TSharesBox(this);
     left->addWidget(FShares);
+    FTiers = new TTierBox(this);
+    left->addWidget(FTiers);
     left->addWidget(FServings);
     left->addWidget(FMessage);
     left->addLayout(correction);
@@ -225,6 +228,12 @@ void TTemplateDialog::BuildControls()
     connect(FPaper, &QComboBox::currentIndexChanged, this, [this] { Guarded([this] { ReadOptions(); }); });
     connect(FShares, &TSharesBox::listChosen, this,
             [this](const QString &list) { Guarded([&] { ReadShareList(list); }); });
+    connect(FTiers, &TTierBox::settingsChanged, this, [this](const TTemplateSettings &s) {
+        FSettings.Tiers = s.Tiers;
+        FSettings.KeepTop = s.KeepTop;
+        FSettings.Guests = s.Guests;
+        FSettings.Reserve = s.Reserve;
+    });
     connect(FShares, &TSharesBox::guestsRefused, this, [this](const QString &message) {
         Guarded([&] {
             FEntryNote = message;
@@ -429,6 +438,7 @@ void TTemplateDialog::ShowSettings()
     FCustomLength->setEnabled(custom);
     FCustomWidth->setEnabled(custom);
     FShares->ShowList(p.Shares);
+    FTiers->ShowSettings(FSettings);
 }
 
 std::optional<double> TTemplateDialog::TypedLength(const QLineEdit *field)

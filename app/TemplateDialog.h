@@ -17,6 +17,7 @@ class QLayout;
 class QLineEdit;
 class QPrinter;
 class TSharesBox;
+class TTierBox;
 class TTemplatePreview;
 
 // "Gabarit à taille réelle": the cake's shape, its diameter or dimensions
@@ -115,6 +116,7 @@ private:
     QLineEdit *FCustomWidth = nullptr;
     QLabel *FProposal = nullptr;
     TSharesBox *FShares = nullptr;
+    TTierBox *FTiers = nullptr;
     QLabel *FServings = nullptr;
     std::vector<QLabel *> FUnitLabels;
     QLabel *FMessage = nullptr;

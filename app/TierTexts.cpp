@@ -30,9 +30,9 @@ QString StackSizesText(const std::vector<TTier> &tiers, TLengthUnit unit)
 {
     QStringList sizes;
     for (const TTier &t : tiers) {
-        const bool two = t.Shape == TCakeShape::Rectangle || t.Shape == TCakeShape::Oval;
         sizes << FormatLengthValue(t.Length, unit) +
-                     (two ? QStringLiteral(" × ") + FormatLengthValue(t.Width, unit) : QString());
+                     (HasTwoSides(t.Shape) ? QStringLiteral(" × ") + FormatLengthValue(t.Width, unit)
+                                           : QString());
     }
     return sizes.join(QStringLiteral(" / ")) + u'\u00a0' + UnitSymbol(unit);
 }

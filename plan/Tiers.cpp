@@ -11,11 +11,6 @@
 
 namespace {
 
-bool HasTwoSides(TCakeShape shape)
-{
-    return shape == TCakeShape::Rectangle || shape == TCakeShape::Oval;
-}
-
 // One tier's text before its unit is known: its lengths as written, and its
 // shape.
 struct TTypedTier {
@@ -65,6 +60,11 @@ double LongSide(const TTier &tier)
 }
 
 } // namespace
+
+bool HasTwoSides(TCakeShape shape)
+{
+    return shape == TCakeShape::Rectangle || shape == TCakeShape::Oval;
+}
 
 TPlanSettings TierSettings(const TPlanSettings &base, const TTier &tier)
 {

@@ -18,6 +18,9 @@ inline constexpr int MaxReserve = 100;
 inline constexpr int MinGuests = 1;
 inline constexpr int MaxGuests = 5000;
 
+// Whether a tier of the shape has a width of its own (a rectangle, an oval).
+bool HasTwoSides(TCakeShape shape);
+
 // The settings of one tier's plan: the base's unit and drawing options, the
 // tier's shape and size.
 TPlanSettings TierSettings(const TPlanSettings &base, const TTier &tier);

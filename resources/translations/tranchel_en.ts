@@ -1235,6 +1235,61 @@ Options:
     </message>
 </context>
 <context>
+    <name>TTierBox</name>
+    <message>
+        <source>Pièce montée</source>
+        <translation>Tiered cake</translation>
+    </message>
+    <message>
+        <source>Forme</source>
+        <translation>Shape</translation>
+    </message>
+    <message>
+        <source>Taille</source>
+        <translation>Size</translation>
+    </message>
+    <message>
+        <source>Ajouter un étage</source>
+        <translation>Add a tier</translation>
+    </message>
+    <message>
+        <source>Retirer</source>
+        <translation>Remove</translation>
+    </message>
+    <message>
+        <source>Garder l&apos;étage du haut</source>
+        <translation>Keep the top tier</translation>
+    </message>
+    <message>
+        <source>Proposer</source>
+        <translation>Propose</translation>
+    </message>
+    <message>
+        <source>réserve</source>
+        <translation>reserve</translation>
+    </message>
+    <message>
+        <source>Invités&#xa0;:</source>
+        <translation>Guests:</translation>
+    </message>
+    <message>
+        <source>Chaque étage doit tenir sur celui du dessous, plus petit dans les deux sens (%1 étages au plus).</source>
+        <translation>Each tier must sit on the one under it, smaller both ways (%1 tiers at most).</translation>
+    </message>
+    <message>
+        <source>Aucune pièce montée de %1 étages au plus ne sert %2 parts.</source>
+        <translation>No tiered cake of at most %1 tiers serves %2 slices.</translation>
+    </message>
+    <message>
+        <source>Double-cliquez sur une proposition pour la choisir.</source>
+        <translation>Double-click a proposal to choose it.</translation>
+    </message>
+    <message>
+        <source>Un seul gâteau&#xa0;: ajoutez des étages ou demandez des propositions.</source>
+        <translation>A single cake: add tiers or ask for proposals.</translation>
+    </message>
+</context>
+<context>
     <name>TfmAbout</name>
     <message>
         <source>© 2026 Les auteurs de Tranchel</source>
