@@ -83,9 +83,9 @@ class TestCommands : public QObject {
     // The template section a project is saved with, its settings untouched.
     static inline const QByteArray defaultTemplate{
         "[Template]\nDiameter=240\nShape=round\nLength=300\nWidth=200\nUnit=cm\nNumbers=0\nCentreMark="
-        "1\nCentreCircle=0\nPaper=A4\nStrip=0\n"
+        "1\nCentreCircle=0\nPaper=A4\nStrip=0\nCutFile=0\n"
         "Layout=wedges\nRingWidth=50\nPortionWidth=25\nStagger=0\nPortion=wedding\nCustomLength=50\n"
-        "CustomWidth=25\n"};
+        "CustomWidth=25\nShares=\nTiers=\nKeepTop=0\nGuests=100\nReserve=0\n"};
     QString loadCurrentProject()
     {
         const QString current = path(QStringLiteral("courant.dat"));
