@@ -3,6 +3,7 @@
 #include "app/CalibrationTexts.h"
 #include "app/CliOutput.h"
 #include "app/CliProject.h"
+#include "app/CliTiers.h"
 #include "app/PageTexts.h"
 #include "app/PieCharts.h"
 #include "app/PlanTexts.h"
@@ -190,6 +191,8 @@ TExportValues ExportValues(const TCommandLine &line)
 void WriteExport(const QString &fileName, TExportFormat format, const TExportValues &values)
 {
     const TSettingValues &v = values.Settings;
+    if (WriteTieredExport(fileName, format, values))
+        return;
     if (IsTemplateFormat(format)) {
         const TCuttingPlan plan(v.Template.Plan, v.Parts, v.StartAngle);
         if (format == TExportFormat::Pdf)
@@ -240,6 +243,8 @@ int RunPlan(const TCommandLine &line)
 {
     return RunCommand([&] {
         const TExportValues values = ExportValues(line);
+        if (PrintTierPlan(line, values))
+            return;
         // A share list cuts wedges, whatever the diameter.
         const TPlanSettings &base = values.Settings.Template.Plan;
         TPlanSettings wedges = base;

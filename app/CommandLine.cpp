@@ -240,7 +240,8 @@ TParsedCommandLine ParseCommandLine(const QStringList &arguments)
     if (line.Command == TCommand::CalibrationPage && parser.isSet(QLatin1String(ProjectOption)))
         return UsageError(NotApplicable(Dashed(QLatin1String(ProjectOption)), UsePlan, line));
     line.ProjectFile = parser.value(QLatin1String(ProjectOption));
-    if (planning && !line.Given(TSettingId::Diameter) && !line.Given(TSettingId::Length))
+    if (planning && !line.Given(TSettingId::Diameter) && !line.Given(TSettingId::Length) &&
+        !line.Given(TSettingId::Tiers) && !line.Given(TSettingId::Guests))
         return UsageError(
             QCoreApplication::translate("CommandLine", "--plan demande le diamètre du gâteau (--diameter)."));
     return result;

@@ -100,6 +100,26 @@ const TSettingHelp SettingHelps[] = {
          "points-virgules avec la virgule décimale (10x1;6x0,5) ; un nom devant une part en "
          "donne les premières lettres sur le gabarit (Marie 2,1,1). Le nombre de parts est celui de "
          "la liste ; sans liste, des parts égales.")},
+    {TSettingId::Tiers, QT_TRANSLATE_NOOP("CommandLine", "ÉTAGES"),
+     QT_TRANSLATE_NOOP(
+         "CommandLine",
+         "Pièce montée pour --plan et --export\u00a0: les étages séparés par des virgules, chacun "
+         "plus petit que celui du dessous, une forme après deux-points (15,20,25cm, "
+         "15cm:rond,20cm:carre, 30x20cm:rectangle)\u00a0; une unité à la fin vaut pour tous. Un PDF "
+         "commence par une page de résumé, un SVG ou un DXF s'écrit en un fichier par étage "
+         "(gateau-1.svg, gateau-2.svg...).")},
+    {TSettingId::KeepTop, nullptr,
+     QT_TRANSLATE_NOOP("CommandLine",
+                       "Garde l'étage du haut entier, hors du compte des parts, ou le coupe aussi "
+                       "(--no-keep-top).")},
+    {TSettingId::Guests, QT_TRANSLATE_NOOP("CommandLine", "N"),
+     QT_TRANSLATE_NOOP("CommandLine",
+                       "Avec --plan\u00a0: propose des pièces montées de moules standard pour N invités, "
+                       "de %1 à %2, une par ligne, la plus juste d'abord.")},
+    {TSettingId::Reserve, QT_TRANSLATE_NOOP("CommandLine", "P"),
+     QT_TRANSLATE_NOOP("CommandLine",
+                       "Avec --guests\u00a0: parts de réserve pour les imprévus, en pour cent des invités, "
+                       "de %1 à %2 (%3 par défaut).")},
     {TSettingId::Correction, QT_TRANSLATE_NOOP("CommandLine", "HxV"),
      QT_TRANSLATE_NOOP(
          "CommandLine",

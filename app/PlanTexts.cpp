@@ -103,6 +103,11 @@ QString PlanLine(const TCuttingPlan &plan)
         .arg(cake, Parts(plan.Parts()), FormatArea(plan.MeanArea(), s.Unit));
 }
 
+QString PartsText(int n)
+{
+    return Parts(n);
+}
+
 QString PresetName(TPortionPreset preset)
 {
     switch (preset) {

@@ -18,6 +18,9 @@ QString ShapedCakeText(const TPlanSettings &settings);
 // unit: "Gâteau rond de 40 cm : 52 parts, 24,2 cm² par part en moyenne".
 QString PlanLine(const TCuttingPlan &plan);
 
+// "12 parts", "1 part".
+QString PartsText(int n);
+
 // "Mariage", "Fête", "Généreuse", "Personnalisée".
 QString PresetName(TPortionPreset preset);
 

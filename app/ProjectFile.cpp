@@ -44,6 +44,7 @@ TSettingValues ReadProjectSettings(const TIniBytes &ini, const TSettingValues &d
         case TSettingKind::Paper:
         case TSettingKind::Shares:
         case TSettingKind::Rulers:
+        case TSettingKind::Tiers:
             // What cannot be read keeps the default.
             (void)ReadSetting(s, ini.ReadString(s.Section, s.Key, QString()), TLengthUnit::Millimetre,
                               values);

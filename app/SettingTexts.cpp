@@ -2,6 +2,7 @@
 
 #include "app/PlanTexts.h"
 #include "app/ShareTexts.h"
+#include "plan/Tiers.h"
 
 #include <QCoreApplication>
 
@@ -41,6 +42,14 @@ QString NotUnderstood(const TSetting &setting, const TSettingRefusal &refusal)
                                            "longueur pour les deux ou horizontale x verticale "
                                            "(97.5x98.2, en mm).")
             .arg(text);
+    case TSettingKind::Tiers:
+        return QCoreApplication::translate(
+                   "SettingTexts",
+                   "«\u00a0%1\u00a0» n'est pas une pièce montée\u00a0: de 1 à %2 étages, chacun plus petit "
+                   "que celui du dessous, séparés par des virgules, une forme après deux-points "
+                   "(15,20,25cm ou 15cm:rond,20cm:carre,30x20cm:rectangle).")
+            .arg(text)
+            .arg(MaxTiers);
     case TSettingKind::Word:
         break;
     }

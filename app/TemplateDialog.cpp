@@ -9,6 +9,8 @@
 #include "app/SettingTexts.h"
 #include "app/SharesBox.h"
 #include "app/TemplatePreview.h"
+#include "app/TierBox.h"
+#include "app/TierExport.h"
 #include "app/WorkProgress.h"
 #include "plan/PlanExport.h"
 #include "plan/PlanPrint.h"
@@ -171,6 +173,8 @@ void TTemplateDialog::BuildControls()
     left->addWidget(BuildPlanner());
     FShares = new TSharesBox(this);
     left->addWidget(FShares);
+    FTiers = new TTierBox(this);
+    left->addWidget(FTiers);
     left->addWidget(FServings);
     left->addWidget(FMessage);
     left->addLayout(correction);
@@ -199,15 +203,18 @@ void TTemplateDialog::BuildControls()
         };
     exporter(tr("Exporter PDF..."), TFileKind::Pdf, tr("Document PDF (*.pdf)|*.pdf"), QStringLiteral("pdf"),
              [](const TTemplateDialog &d, const QString &f, const TPageProgress &progress) {
-                 ExportPlanPdf(ComposedPages(d.Plan(), d.FSettings.Page), PdfTitle(), f, {}, progress);
+                 if (!d.WriteTiered(f, TExportFormat::Pdf))
+                     ExportPlanPdf(ComposedPages(d.Plan(), d.FSettings.Page), PdfTitle(), f, {}, progress);
              });
     exporter(tr("Exporter SVG..."), TFileKind::Svg, tr("Dessin SVG (*.svg)|*.svg"), QStringLiteral("svg"),
              [](const TTemplateDialog &d, const QString &f, const TPageProgress &) {
-                 ExportPlanSvg(d.Plan(), d.FSettings.File, f);
+                 if (!d.WriteTiered(f, TExportFormat::Svg))
+                     ExportPlanSvg(d.Plan(), d.FSettings.File, f);
              });
     exporter(tr("Exporter DXF..."), TFileKind::Dxf, tr("Dessin DXF (*.dxf)|*.dxf"), QStringLiteral("dxf"),
              [](const TTemplateDialog &d, const QString &f, const TPageProgress &) {
-                 ExportPlanDxf(d.Plan(), d.FSettings.File, f);
+                 if (!d.WriteTiered(f, TExportFormat::Dxf))
+                     ExportPlanDxf(d.Plan(), d.FSettings.File, f);
              });
     QPushButton *close = buttons->addButton(tr("Fermer"), QDialogButtonBox::RejectRole);
     close->setAutoDefault(false);
@@ -250,6 +257,12 @@ void TTemplateDialog::BuildControls()
     connect(FPaper, &QComboBox::currentIndexChanged, this, [this] { Guarded([this] { ReadOptions(); }); });
     connect(FShares, &TSharesBox::listChosen, this,
             [this](const QString &list) { Guarded([&] { ReadShareList(list); }); });
+    connect(FTiers, &TTierBox::settingsChanged, this, [this](const TTemplateSettings &s) {
+        FSettings.Tiers = s.Tiers;
+        FSettings.KeepTop = s.KeepTop;
+        FSettings.Guests = s.Guests;
+        FSettings.Reserve = s.Reserve;
+    });
     connect(FShares, &TSharesBox::guestsRefused, this, [this](const QString &message) {
         Guarded([&] {
             FEntryNote = message;
@@ -467,6 +480,7 @@ void TTemplateDialog::ShowSettings()
     FCustomLength->setEnabled(custom);
     FCustomWidth->setEnabled(custom);
     FShares->ShowList(p.Shares);
+    FTiers->ShowSettings(FSettings);
 }
 
 std::optional<double> TTemplateDialog::TypedLength(const QLineEdit *field)
@@ -684,6 +698,12 @@ void TTemplateDialog::PrintOn(QPrinter &printer, const TPageProgress &progress) 
                                               : TPrinterCorrection();
     PrintComposition(ComposedPages(Plan(), PageOptionsOf(printer, FSettings.Page)), printer, correction,
                      progress);
+}
+
+bool TTemplateDialog::WriteTiered(const QString &fileName, TExportFormat format) const
+{
+    return WriteTieredFile(fileName, format, FSettings,
+                           PresetSize(FSettings.Portion, FSettings.CustomPortion, FSettings.Plan.Unit));
 }
 
 void TTemplateDialog::Export(TFileKind kind, const QString &filter, const QString &ext,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/ExportFormat.h"
 #include "app/FileFolders.h"
 #include "plan/CuttingPlan.h"
 #include "plan/PlanExport.h"
@@ -19,6 +20,7 @@ class QLayout;
 class QLineEdit;
 class QPrinter;
 class TSharesBox;
+class TTierBox;
 class TTemplatePreview;
 
 // "Gabarit à taille réelle": the cake's shape, its diameter or dimensions
@@ -94,6 +96,9 @@ private:
     void Export(TFileKind kind, const QString &filter, const QString &ext,
                 void (*write)(const TTemplateDialog &, const QString &, const TPageProgress &));
     void PreparePrinter(QPrinter &printer) const;
+    // A stack's PDF, or one SVG or DXF per tier (WriteTieredFile); false
+    // for a single cake.
+    bool WriteTiered(const QString &fileName, TExportFormat format) const;
     void PrintOn(QPrinter &printer, const TPageProgress &progress = {}) const;
     void ShowCorrection();
 
@@ -127,6 +132,7 @@ private:
     QLineEdit *FCustomWidth = nullptr;
     QLabel *FProposal = nullptr;
     TSharesBox *FShares = nullptr;
+    TTierBox *FTiers = nullptr;
     QLabel *FServings = nullptr;
     std::vector<QLabel *> FUnitLabels;
     QLabel *FMessage = nullptr;

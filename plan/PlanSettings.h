@@ -4,6 +4,7 @@
 
 #include <QPageSize>
 #include <QString>
+#include <vector>
 
 // The values a person chooses, as plain data, lengths in mm. A member's
 // initial value is the setting's default; its project-file key, option,
@@ -47,6 +48,18 @@ struct TPlanSettings {
     QString Shares;
 
     friend bool operator==(const TPlanSettings &, const TPlanSettings &) = default;
+};
+
+// One tier of a tiered cake, sized as TPlanSettings sizes a cake of its
+// shape, mm: a round tier's diameter, a square's side or a hexagon's width
+// across flats is Length (and Width equals it); a rectangle or an oval
+// measures Length by Width.
+struct TTier {
+    TCakeShape Shape = TCakeShape::Round;
+    double Length = 200;
+    double Width = 200;
+
+    friend bool operator==(const TTier &, const TTier &) = default;
 };
 
 // The portion sizes people quote, and one of their own.
@@ -98,6 +111,14 @@ struct TTemplateSettings {
     // The servings planner's portion, and the sizes of its custom portion.
     TPortionPreset Portion = TPortionPreset::Wedding;
     TPortionSize CustomPortion;
+    // A tiered cake (plan/Tiers.h): its tiers, bottom first, each smaller
+    // than the one under it; empty for a single cake, the one of Plan.
+    std::vector<TTier> Tiers;
+    // The top tier is kept whole: not cut, not counted.
+    bool KeepTop = false;
+    // The tier planner's guests, and the reserve it adds to them, percent.
+    int Guests = 100;
+    int Reserve = 0;
 
     friend bool operator==(const TTemplateSettings &, const TTemplateSettings &) = default;
 };

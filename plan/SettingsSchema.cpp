@@ -1,6 +1,7 @@
 #include "plan/SettingsSchema.h"
 
 #include "plan/CakeSize.h"
+#include "plan/Tiers.h"
 #include "platform/IntConvert.h"
 
 #include <QLocale>
@@ -299,6 +300,44 @@ std::vector<TSetting> MakeSchema()
                  .Key = QStringLiteral("Shares"),
                  .Option = QStringLiteral("shares"),
                  .Uses = UsePicture | Template | UsePlan});
+    s.push_back({.Id = Tiers,
+                 .Kind = K::Tiers,
+                 .Section = tpl,
+                 .Key = QStringLiteral("Tiers"),
+                 .Option = QStringLiteral("tiers"),
+                 .Uses = Template | UsePlan});
+    s.push_back({.Id = KeepTop,
+                 .Kind = K::Flag,
+                 .Section = tpl,
+                 .Key = QStringLiteral("KeepTop"),
+                 .Option = QStringLiteral("keep-top"),
+                 .Uses = Template | UsePlan,
+                 .Get = GET(Template.KeepTop),
+                 .Set = SET(Template.KeepTop)});
+    s.push_back({.Id = Guests,
+                 .Kind = K::Integer,
+                 .Section = tpl,
+                 .Key = QStringLiteral("Guests"),
+                 .Option = QStringLiteral("guests"),
+                 .Uses = UsePlan,
+                 .Range =
+                     [](const TSettingValues &) {
+                         return TSettingRange{MinGuests, MaxGuests};
+                     },
+                 .Get = GET(Template.Guests),
+                 .Set = SET(Template.Guests)});
+    s.push_back({.Id = Reserve,
+                 .Kind = K::Integer,
+                 .Section = tpl,
+                 .Key = QStringLiteral("Reserve"),
+                 .Option = QStringLiteral("reserve"),
+                 .Uses = UsePlan,
+                 .Range =
+                     [](const TSettingValues &) {
+                         return TSettingRange{0, MaxReserve};
+                     },
+                 .Get = GET(Template.Reserve),
+                 .Set = SET(Template.Reserve)});
     s.push_back({.Id = PictureSize,
                  .Kind = K::Integer,
                  .Option = QStringLiteral("size"),
@@ -493,6 +532,17 @@ std::optional<TSettingRefusal> ReadSetting(const TSetting &setting, const QStrin
         refusal.Shares = read.Refusal;
         return refusal;
     }
+    case TSettingKind::Tiers:
+        // An empty text is a single cake.
+        if (text.trimmed().isEmpty()) {
+            values.Template.Tiers.clear();
+            return std::nullopt;
+        }
+        if (const std::optional<std::vector<TTier>> tiers = ReadTiers(text, bareUnit)) {
+            values.Template.Tiers = *tiers;
+            return std::nullopt;
+        }
+        return Refusal(setting, NotUnderstood, text);
     case TSettingKind::Rulers: {
         const std::optional<double> both = ParseLength(text, TLengthUnit::Millimetre);
         const auto sides =
@@ -541,6 +591,11 @@ void ClampSetting(const TSetting &setting, TSettingValues &values)
             values.Template.Plan.Shares.clear();
         return;
     }
+    if (setting.Kind == TSettingKind::Tiers) {
+        if (!values.Template.Tiers.empty() && !IsStack(values.Template.Tiers))
+            values.Template.Tiers.clear();
+        return;
+    }
     if (!setting.Range)
         return;
     double x = setting.Get(values);
@@ -577,6 +632,8 @@ QString SettingText(const TSetting &setting, const TSettingValues &values)
     }
     case TSettingKind::Shares:
         return values.Template.Plan.Shares;
+    case TSettingKind::Tiers:
+        return TiersText(values.Template.Tiers);
     case TSettingKind::Paper:
         break;
     }

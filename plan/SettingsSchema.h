@@ -67,6 +67,10 @@ enum class TSettingId {
     CustomLength,
     CustomWidth,
     Shares,
+    Tiers,
+    KeepTop,
+    Guests,
+    Reserve,
     PictureSize,
     Correction,
     CorrectionVertical,
@@ -81,6 +85,7 @@ enum class TSettingKind {
     Paper,   // a standard paper's name (A4, Letter...) or its size, "210x297mm"
     Shares,  // a share list (plan/Shares.h), empty for equal parts
     Rulers,  // one length for both rulers, or "HxV"; a bare number in mm
+    Tiers,   // a stack of tiers (plan/Tiers.h, ReadTiers), empty for a single cake
 };
 
 // The outputs of the command line an option applies to, as bits.
@@ -124,7 +129,7 @@ struct TSetting {
     // Integer and Length: the range, given the values of the settings before
     // it in the schema (a ring is at most the cake's radius).
     TSettingRange (*Range)(const TSettingValues &) = nullptr;
-    // Every kind but Paper and Shares: the value as a number (a flag 0 or 1, a word its
+    // Every kind but Paper, Shares and Tiers: the value as a number (a flag 0 or 1, a word its
     // Value, a length in mm).
     double (*Get)(const TSettingValues &) = nullptr;
     void (*Set)(TSettingValues &, double) = nullptr;
@@ -157,7 +162,8 @@ struct TSettingRefusal {
 
 // Reads a value as a person wrote it into values: a whole number, a length
 // (a bare number in bareUnit), 0 or 1 for a flag, one of the words, a paper,
-// a share list (kept as typed, blanks around it trimmed).
+// a share list (kept as typed, blanks around it trimmed), a stack of tiers
+// (ReadTiers; an empty text for none).
 // A Word setting with Covers reads their values too (a portion "LxW": the
 // custom portion's length and width, the portion custom); a Length setting
 // with Covers reads "LxW" into itself and the one it covers, and a single

@@ -13,6 +13,7 @@
 #include "plan/SettingsSchema.h"
 #include "platform/Exceptions.h"
 #include "tests/PlanOracles.h"
+#include "tests/ProgramRun.h"
 #include "tests/ReadOnlyFolder.h"
 #include "tests/TestFiles.h"
 #include "tst_export_oracles.h"
@@ -27,40 +28,6 @@
 #include <unistd.h>
 
 namespace {
-
-struct TRun {
-    int Status = -1;
-    QString Out;
-    QString Err;
-};
-
-// The program with DISPLAY, WAYLAND_DISPLAY and QT_QPA_PLATFORM unset; with
-// a locale, in that locale alone (LANG, nothing above it); with an output
-// file, its standard output going there.
-TRun RunProgram(const QStringList &args, const QString &locale = {}, const QString &output = {},
-                const QString &program = QStringLiteral(TRANCHEL_PROGRAM))
-{
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
-        env.remove(QString::fromLatin1(name));
-    if (!locale.isEmpty()) {
-        for (const char *name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES"})
-            env.remove(QString::fromLatin1(name));
-        env.insert("LANG", locale);
-    }
-    QProcess p;
-    p.setProcessEnvironment(env);
-    if (!output.isEmpty())
-        p.setStandardOutputFile(output);
-    p.start(program, args);
-    if (!p.waitForFinished(120000) || p.exitStatus() != QProcess::NormalExit) {
-        p.kill();
-        p.waitForFinished();
-        return {};
-    }
-    return {p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()),
-            QString::fromUtf8(p.readAllStandardError())};
-}
 
 // The program on args where %d is the folder out and %r a project file of
 // these bytes, in a folder of its own.

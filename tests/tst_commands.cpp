@@ -85,7 +85,7 @@ class TestCommands : public QObject {
         "[Template]\nDiameter=240\nShape=round\nLength=300\nWidth=200\nUnit=cm\nNumbers=0\nCentreMark="
         "1\nCentreCircle=0\nPaper=A4\nStrip=0\nCutFile=0\nPieces=0\nKerf=0\n"
         "Layout=wedges\nRingWidth=50\nPortionWidth=25\nStagger=0\nPortion=wedding\nCustomLength=50\n"
-        "CustomWidth=25\nShares=\n"};
+        "CustomWidth=25\nShares=\nTiers=\nKeepTop=0\nGuests=100\nReserve=0\n"};
     QString loadCurrentProject()
     {
         const QString current = path(QStringLiteral("courant.dat"));

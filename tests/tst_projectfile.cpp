@@ -169,6 +169,22 @@ private slots:
                    s.Plan.Width = MaxDiameter;
                });
         QTest::newRow("unknown shape") << QByteArray("[Template]\nShape=star\n") << defaults;
+        QTest::newRow("tiered cake") << QByteArray("[Template]\nTiers=150mm:rond, 250mm:round,200mm:square\n"
+                                                   "KeepTop=1\nGuests=120\nReserve=10\n")
+                                     << Changed(defaults, [](TTemplateSettings &s) {
+                                            s.Tiers = {{TCakeShape::Round, 250, 250},
+                                                       {TCakeShape::Square, 200, 200},
+                                                       {TCakeShape::Round, 150, 150}};
+                                            s.KeepTop = true;
+                                            s.Guests = 120;
+                                            s.Reserve = 10;
+                                        });
+        // Junk tiers open as the single cake; guests and reserve brought in.
+        QTest::newRow("tiers junk") << QByteArray("[Template]\nTiers=20,20,abc\nGuests=-4\nReserve=250\n")
+                                    << Changed(defaults, [](TTemplateSettings &s) {
+                                           s.Guests = 1;
+                                           s.Reserve = 100;
+                                       });
         QTest::newRow("hexadecimal flag") << QByteArray("[Template]\nNumbers=0x1\nCentreMark=0\n")
                                           << Changed(defaults, [](TTemplateSettings &s) {
                                                  s.Plan.Numbers = true;
@@ -240,6 +256,10 @@ private slots:
         QTest::newRow("shares") << Changed(TTemplateSettings(), [](TTemplateSettings &s) {
             s.Plan.Shares = "adultes 10x1 ; enfants 6 × 0,5";
         }) << QByteArray("\nShares=adultes 10x1 ; enfants 6 × 0,5\n");
+        QTest::newRow("tiers") << Changed(TTemplateSettings(), [](TTemplateSettings &s) {
+            s.Tiers = {{TCakeShape::Rectangle, 400, 300.5}, {TCakeShape::Round, 200, 200}};
+            s.KeepTop = true;
+        }) << QByteArray("\nTiers=400mmx300.5mm:rectangle,200mm:round\nKeepTop=1\n");
         QTest::newRow("oval") << Changed(TTemplateSettings(), [](TTemplateSettings &s) {
             s.Plan.Shape = TCakeShape::Oval;
             s.Plan.Length = 350;

@@ -112,6 +112,21 @@ private slots:
             [](TSettingValues &v) { v.Template.Plan.Shares = "Marie 2 ; 6 × 0,5"; });
         row("shares, none", Shares, "", none);
         row("shares refused", Shares, "50 %, 20 %", junk);
+        row("tiers, one unit for all", Tiers, "15,20,25cm", none, [](TSettingValues &v) {
+            v.Template.Tiers = {
+                {TCakeShape::Round, 250, 250}, {TCakeShape::Round, 200, 200}, {TCakeShape::Round, 150, 150}};
+        });
+        row("tiers with shapes", Tiers, "15cm:rond,20cm:square", none, [](TSettingValues &v) {
+            v.Template.Tiers = {{TCakeShape::Square, 200, 200}, {TCakeShape::Round, 150, 150}};
+        });
+        row("tiers, none", Tiers, "", none);
+        row("tiers, junk", Tiers, "beaucoup", junk);
+        row("tiers upside down is still a stack", Tiers, "10,30", none, [](TSettingValues &v) {
+            v.Template.Tiers = {{TCakeShape::Round, 300, 300}, {TCakeShape::Round, 100, 100}};
+        });
+        row("guests", Guests, "120", none, [](TSettingValues &v) { v.Template.Guests = 120; });
+        row("reserve", Reserve, "10", none, [](TSettingValues &v) { v.Template.Reserve = 10; });
+        row("keep top", KeepTop, "1", none, [](TSettingValues &v) { v.Template.KeepTop = true; });
     }
     void read()
     {
@@ -161,6 +176,8 @@ private slots:
             << cake(2000, 10) << PortionWidth << std::numbers::pi * 1000 * 1000 / (1000 * 10) << 2000.0;
         QTest::newRow("custom portion") << cake(240) << CustomLength << 10.0 << 500.0;
         QTest::newRow("picture") << cake(240) << PictureSize << 16.0 << 8000.0;
+        QTest::newRow("guests") << cake(240) << Guests << 1.0 << 5000.0;
+        QTest::newRow("reserve") << cake(240) << Reserve << 0.0 << 100.0;
     }
     void ranges()
     {
@@ -267,6 +284,10 @@ private slots:
             v.Template.Portion = TPortionPreset::Custom;
             v.Template.CustomPortion = {12.5, 499.9};
             v.Template.Plan.Shares = "Marie 50 %; 2 x 25 %";
+            v.Template.Tiers = {{TCakeShape::Rectangle, 400, 300}, {TCakeShape::Round, 100.0 / 3, 100.0 / 3}};
+            v.Template.KeepTop = true;
+            v.Template.Guests = 250;
+            v.Template.Reserve = 15;
         });
     }
     void textRoundTrip()

@@ -66,9 +66,9 @@ private slots:
         QStringList texts;
         for (const QPushButton *b : dialog.findChildren<QPushButton *>())
             texts << b->text();
-        QCOMPARE(texts, QStringList({"Vérifier la calibration...", "Appliquer", "Proposer", "Aperçu...",
-                                     "Imprimer...", "Exporter PDF...", "Exporter SVG...", "Exporter DXF...",
-                                     "Fermer"}));
+        QCOMPARE(texts, QStringList({"Vérifier la calibration...", "Appliquer", "Proposer",
+                                     "Ajouter un étage", "Retirer", "Proposer", "Aperçu...", "Imprimer...",
+                                     "Exporter PDF...", "Exporter SVG...", "Exporter DXF...", "Fermer"}));
         // The defaults: 24 cm, cuts only, centre mark on.
         QCOMPARE(Field(dialog), "24");
         QCOMPARE(dialog.Settings().Plan, TPlanSettings());

@@ -133,6 +133,13 @@
     </message>
 </context>
 <context>
+    <name>CliTiers</name>
+    <message>
+        <source>Aucune pièce montée de %1 étages au plus, en moules standard, ne sert %2 parts.</source>
+        <translation>No tiered cake of at most %1 tiers in standard pans serves %2 slices.</translation>
+    </message>
+</context>
+<context>
     <name>Clipboard</name>
     <message>
         <source>Impossible d&apos;ouvrir le Presse-papiers : %1</source>
@@ -404,6 +411,30 @@ Options:
     <message>
         <source>Avec --pieces, la largeur de coupe de la machine, de %1 à %2 (0.2mm)&#xa0;: chaque contour grandit de sa moitié pour que les parts sortent à leur taille.</source>
         <translation>With --pieces, the width the machine&apos;s cut takes away, from %1 to %2 (0.2mm): each outline grows by half of it so that the pieces come out at their size.</translation>
+    </message>
+    <message>
+        <source>ÉTAGES</source>
+        <translation>TIERS</translation>
+    </message>
+    <message>
+        <source>Pièce montée pour --plan et --export&#xa0;: les étages séparés par des virgules, chacun plus petit que celui du dessous, une forme après deux-points (15,20,25cm, 15cm:rond,20cm:carre, 30x20cm:rectangle)&#xa0;; une unité à la fin vaut pour tous. Un PDF commence par une page de résumé, un SVG ou un DXF s&apos;écrit en un fichier par étage (gateau-1.svg, gateau-2.svg...).</source>
+        <translation>Tiered cake for --plan and --export: the tiers separated by commas, each smaller than the one under it, a shape after a colon (15,20,25cm, 15cm:round,20cm:square, 30x20cm:rectangle); a unit at the end applies to all. A PDF starts with a summary page; an SVG or a DXF is written as one file per tier (cake-1.svg, cake-2.svg...).</translation>
+    </message>
+    <message>
+        <source>Garde l&apos;étage du haut entier, hors du compte des parts, ou le coupe aussi (--no-keep-top).</source>
+        <translation>Keeps the top tier whole, out of the slice count, or cuts it too (--no-keep-top).</translation>
+    </message>
+    <message>
+        <source>Avec --plan&#xa0;: propose des pièces montées de moules standard pour N invités, de %1 à %2, une par ligne, la plus juste d&apos;abord.</source>
+        <translation>With --plan: proposes tiered cakes of standard pans for N guests, from %1 to %2, one per line, the closest first.</translation>
+    </message>
+    <message>
+        <source>P</source>
+        <translation>P</translation>
+    </message>
+    <message>
+        <source>Avec --guests&#xa0;: parts de réserve pour les imprévus, en pour cent des invités, de %1 à %2 (%3 par défaut).</source>
+        <translation>With --guests: spare slices for unexpected guests, in percent of the guests, from %1 to %2 (%3 by default).</translation>
     </message>
 </context>
 <context>
@@ -854,6 +885,10 @@ Options:
         <source>«&#xa0;%1&#xa0;»&#xa0;: chaque règle mesurée de %2 à %3 donne une correction de 110&#xa0;% à 90&#xa0;%&#xa0;; au-delà, l&apos;impression est ajustée à la page&#xa0;: imprimez à 100&#xa0;%.</source>
         <translation>“%1”: each ruler measured from %2 to %3 gives a correction from 110 % to 90 %; beyond that, the print is fitted to the page: print at 100 %.</translation>
     </message>
+    <message>
+        <source>«&#xa0;%1&#xa0;» n&apos;est pas une pièce montée&#xa0;: de 1 à %2 étages, chacun plus petit que celui du dessous, séparés par des virgules, une forme après deux-points (15,20,25cm ou 15cm:rond,20cm:carre,30x20cm:rectangle).</source>
+        <translation>“%1” is not a tiered cake: 1 to %2 tiers, each smaller than the one under it, separated by commas, a shape after a colon (15,20,25cm or 15cm:round,20cm:square,30x20cm:rectangle).</translation>
+    </message>
 </context>
 <context>
     <name>ShareTexts</name>
@@ -1282,6 +1317,61 @@ Options:
     </message>
 </context>
 <context>
+    <name>TTierBox</name>
+    <message>
+        <source>Pièce montée</source>
+        <translation>Tiered cake</translation>
+    </message>
+    <message>
+        <source>Forme</source>
+        <translation>Shape</translation>
+    </message>
+    <message>
+        <source>Taille</source>
+        <translation>Size</translation>
+    </message>
+    <message>
+        <source>Ajouter un étage</source>
+        <translation>Add a tier</translation>
+    </message>
+    <message>
+        <source>Retirer</source>
+        <translation>Remove</translation>
+    </message>
+    <message>
+        <source>Garder l&apos;étage du haut</source>
+        <translation>Keep the top tier</translation>
+    </message>
+    <message>
+        <source>Proposer</source>
+        <translation>Propose</translation>
+    </message>
+    <message>
+        <source>réserve</source>
+        <translation>reserve</translation>
+    </message>
+    <message>
+        <source>Invités&#xa0;:</source>
+        <translation>Guests:</translation>
+    </message>
+    <message>
+        <source>Chaque étage doit tenir sur celui du dessous, plus petit dans les deux sens (%1 étages au plus).</source>
+        <translation>Each tier must sit on the one under it, smaller both ways (%1 tiers at most).</translation>
+    </message>
+    <message>
+        <source>Aucune pièce montée de %1 étages au plus ne sert %2 parts.</source>
+        <translation>No tiered cake of at most %1 tiers serves %2 slices.</translation>
+    </message>
+    <message>
+        <source>Double-cliquez sur une proposition pour la choisir.</source>
+        <translation>Double-click a proposal to choose it.</translation>
+    </message>
+    <message>
+        <source>Un seul gâteau&#xa0;: ajoutez des étages ou demandez des propositions.</source>
+        <translation>A single cake: add tiers or ask for proposals.</translation>
+    </message>
+</context>
+<context>
     <name>TWorkProgress</name>
     <message>
         <source>Annuler</source>
@@ -1428,6 +1518,66 @@ Options:
     <message>
         <source>Le nombre de parts suit la liste des parts inégales du gabarit (Fichier, Imprimer le gabarit...).</source>
         <translation>The number of slices follows the template&apos;s list of slices of different sizes (File, Print template...).</translation>
+    </message>
+</context>
+<context>
+    <name>TierTexts</name>
+    <message>
+        <source>Étage %1 (bas)</source>
+        <translation>Tier %1 (bottom)</translation>
+    </message>
+    <message>
+        <source>Étage %1 (haut)</source>
+        <translation>Tier %1 (top)</translation>
+    </message>
+    <message>
+        <source>Étage %1</source>
+        <translation>Tier %1</translation>
+    </message>
+    <message>
+        <source>rond de %1</source>
+        <translation>%1 round</translation>
+    </message>
+    <message>
+        <source>%1 étages</source>
+        <translation>%1 tiers</translation>
+    </message>
+    <message>
+        <source>1 étage</source>
+        <translation>1 tier</translation>
+    </message>
+    <message>
+        <source>%1 %2 %3, %4 de plus : %5</source>
+        <comment>tier count, shape, sizes, surplus, servings</comment>
+        <translation>%1 %2 %3, %4 spare: %5</translation>
+    </message>
+    <message>
+        <source>%1 : gardé entier</source>
+        <translation>%1: kept whole</translation>
+    </message>
+    <message>
+        <source>%1 : %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Pièce montée de %1 étages</source>
+        <translation>Tiered cake of %1 tiers</translation>
+    </message>
+    <message>
+        <source>Gâteau d&apos;un étage</source>
+        <translation>Cake of one tier</translation>
+    </message>
+    <message>
+        <source>gardé entier</source>
+        <translation>kept whole</translation>
+    </message>
+    <message>
+        <source>Ordre de découpe, l&apos;étage du haut d&apos;abord : %1.</source>
+        <translation>Cutting order, the top tier first: %1.</translation>
+    </message>
+    <message>
+        <source>Les gabarits des étages suivent, chacun sur ses pages.</source>
+        <translation>The tiers&apos; templates follow, each on its own pages.</translation>
     </message>
 </context>
 <context>

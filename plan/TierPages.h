@@ -1,0 +1,35 @@
+#pragma once
+
+#include "plan/PageComposer.h"
+#include "plan/PrinterCorrection.h"
+#include "plan/Tiers.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+// A tiered cake's document: a summary page of the stack, then each tier's
+// template pages.
+
+// The words of the summary page, from the caller.
+struct TTierSummaryTexts {
+    QString Title;
+    // Under each tier's drawing, bottom first: its name, size, servings.
+    std::vector<QStringList> TierLines;
+    // Under the drawings: the total, the cutting order.
+    QStringList Lines;
+};
+
+// The summary page on the options' paper (A4 when not valid), portrait:
+// the title, the tiers side by side from the bottom one, each drawn from
+// above at one scale for all (true size at most) with its outline and its
+// cuts, its lines under it, then the lines.
+TComposition ComposeTierSummary(const TStackPlan &stack, const TPageOptions &options,
+                                const TTierSummaryTexts &texts);
+
+// The compositions' pages one after the other as one vector PDF document,
+// each page in its own composition's layout, at true size under the
+// correction, asking to be printed at 100 % (as PlanPdf).
+QByteArray TieredPdf(const std::vector<TComposition> &parts, const QString &title,
+                     const TPrinterCorrection &correction = {});
