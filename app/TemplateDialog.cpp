@@ -11,10 +11,12 @@
 #include "app/TemplatePreview.h"
 #include "app/TierBox.h"
 #include "app/TierExport.h"
+#include "app/TierTexts.h"
 #include "app/WorkProgress.h"
 #include "plan/PlanExport.h"
 #include "plan/PlanPrint.h"
 #include "plan/ServingsPlanner.h"
+#include "plan/TierPages.h"
 #include "platform/ErrorBox.h"
 #include "platform/Exceptions.h"
 #include "platform/FileDialog.h"
@@ -696,8 +698,19 @@ void TTemplateDialog::PrintOn(QPrinter &printer, const TPageProgress &progress) 
     const TPrinterCorrection correction = printer.outputFormat() == QPrinter::NativeFormat
                                               ? LoadPrinterCorrection(FPrefsFileName, printer.printerName())
                                               : TPrinterCorrection();
-    PrintComposition(ComposedPages(Plan(), PageOptionsOf(printer, FSettings.Page)), printer, correction,
-                     progress);
+    const TPageOptions options = PageOptionsOf(printer, FSettings.Page);
+    if (!FSettings.Tiers.empty()) {
+        // A stack prints as its PDF: the summary page, then each tier's pages.
+        const TPortionSize portion =
+            PresetSize(FSettings.Portion, FSettings.CustomPortion, FSettings.Plan.Unit);
+        printer.setFullPage(false);
+        PaintTiered(printer,
+                    TieredCompositions(PlanStack(FSettings.Plan, FSettings.Tiers, portion, FSettings.KeepTop),
+                                       options),
+                    correction);
+        return;
+    }
+    PrintComposition(ComposedPages(Plan(), options), printer, correction, progress);
 }
 
 bool TTemplateDialog::WriteTiered(const QString &fileName, TExportFormat format) const

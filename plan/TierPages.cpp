@@ -113,6 +113,24 @@ TComposition ComposeTierSummary(const TStackPlan &stack, const TPageOptions &opt
     return c;
 }
 
+void PaintTiered(QPagedPaintDevice &device, const std::vector<TComposition> &parts,
+                 const TPrinterCorrection &correction)
+{
+    if (!parts.empty())
+        device.setPageLayout(parts.front().Layout);
+    QPainter painter(&device);
+    bool first = true;
+    for (const TComposition &part : parts)
+        for (const TPageDrawing &page : part.Pages) {
+            if (!first) {
+                device.setPageLayout(part.Layout);
+                device.newPage();
+            }
+            first = false;
+            PaintPage(painter, page, PaperToDevice(device, part.Layout, correction));
+        }
+}
+
 QByteArray TieredPdf(const std::vector<TComposition> &parts, const QString &title,
                      const TPrinterCorrection &correction)
 {
@@ -123,19 +141,7 @@ QByteArray TieredPdf(const std::vector<TComposition> &parts, const QString &titl
         QPdfWriter pdf(&buffer);
         pdf.setCreator(QStringLiteral("Tranchel"));
         pdf.setTitle(title);
-        if (!parts.empty())
-            pdf.setPageLayout(parts.front().Layout);
-        QPainter painter(&pdf);
-        bool first = true;
-        for (const TComposition &part : parts)
-            for (const TPageDrawing &page : part.Pages) {
-                if (!first) {
-                    pdf.setPageLayout(part.Layout);
-                    pdf.newPage();
-                }
-                first = false;
-                PaintPage(painter, page, PaperToDevice(pdf, part.Layout, correction));
-            }
+        PaintTiered(pdf, parts, correction);
     }
     return WithNoPrintScaling(bytes);
 }

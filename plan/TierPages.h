@@ -5,6 +5,7 @@
 #include "plan/Tiers.h"
 
 #include <QByteArray>
+#include <QPagedPaintDevice>
 #include <QString>
 #include <QStringList>
 #include <vector>
@@ -27,6 +28,12 @@ struct TTierSummaryTexts {
 // cuts, its lines under it, then the lines.
 TComposition ComposeTierSummary(const TStackPlan &stack, const TPageOptions &options,
                                 const TTierSummaryTexts &texts);
+
+// The compositions' pages one after the other on a paged device (PDF
+// writer or printer), each page in its own composition's layout, at true
+// size under the correction.
+void PaintTiered(QPagedPaintDevice &device, const std::vector<TComposition> &parts,
+                 const TPrinterCorrection &correction = {});
 
 // The compositions' pages one after the other as one vector PDF document,
 // each page in its own composition's layout, at true size under the
