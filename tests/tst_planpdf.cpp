@@ -53,6 +53,17 @@ struct TPdfFile {
     QImage Page(int page) const { return planoracle::PdfPage(Path, page, Dir.filePath("page")); }
 };
 
+// A 40 cm ring plan of wedding portions (5 x 2.5 cm).
+TCuttingPlan WeddingRings40()
+{
+    TPlanSettings settings;
+    settings.Diameter = 400;
+    settings.Layout = TPlanLayout::Rings;
+    settings.RingWidth = 50;
+    settings.PortionWidth = 25;
+    return TCuttingPlan(settings, 8, 0);
+}
+
 int Px(double mm)
 {
     return int(std::lround(mm * PxPerMm));
@@ -295,12 +306,7 @@ private slots:
     // mark's stroke, then every ring circle and the outline at their radii.
     void ringPlanAtTrueSize()
     {
-        TPlanSettings settings;
-        settings.Diameter = 400;
-        settings.Layout = TPlanLayout::Rings;
-        settings.RingWidth = 50;
-        settings.PortionWidth = 25;
-        const TCuttingPlan plan(settings, 8, 0);
+        const TCuttingPlan plan = WeddingRings40();
         const TPageOptions options = Paper(QPageSize::A4);
         const TComposition composition = ComposedPages(plan, options);
         const TPdfFile pdf(plan, options);
@@ -345,12 +351,7 @@ private slots:
     // and how to join the pages.
     void ringPlanExplained()
     {
-        TPlanSettings settings;
-        settings.Diameter = 400;
-        settings.Layout = TPlanLayout::Rings;
-        settings.RingWidth = 50;
-        settings.PortionWidth = 25;
-        const TCuttingPlan plan(settings, 8, 0);
+        const TCuttingPlan plan = WeddingRings40();
         const TPageOptions options = Paper(QPageSize::A4);
         const TComposition composition = ComposedPages(plan, options);
         QCOMPARE(composition.NoticePages, 1);
