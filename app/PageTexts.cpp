@@ -159,6 +159,8 @@ TPageTexts PageTexts(const TCuttingPlan &plan)
     texts.NeighboursFormat = QStringLiteral("%1↔%2");
     texts.Notice = Notice(plan);
     texts.NoticeTopic = QCoreApplication::translate("PageTexts", "mode d'emploi");
+    texts.NoticeFormat =
+        QCoreApplication::translate("PageTexts", "Légende, ordre de coupe et assemblage : page %1.");
     texts.Assembly = QStringList{
         QCoreApplication::translate("PageTexts", "Assemblage des pages :"),
         QCoreApplication::translate("PageTexts", "1. Posez les pages comme sur le plan ci-dessous."),

@@ -464,12 +464,16 @@ TComposition ComposePages(const TCuttingPlan &plan, const TPageOptions &options,
                 page.Placed.push_back({map, map->Bounds, QPointF()});
             }
     }
-    // The notes follow the joining guide on a tile page.
+    // The notes follow the joining guide on a tile page, the notice's page
+    // named first.
+    QStringList notes = texts.Notes;
+    if (t.NoticePages > 0)
+        notes.prepend(texts.NoticeFormat.arg(QString::number(pages - t.NoticePages + 1)));
     const qsizetype firstNote = t.Rows * t.Columns > 1 ? 1 : 0;
-    for (qsizetype i = 0; i < texts.Notes.size(); ++i)
+    for (qsizetype i = 0; i < notes.size(); ++i)
         result.Pages.front().Items.Texts.push_back(
-            {t.Area.topLeft() + QPointF(0, NoteTop + NoteStep * double(firstNote + i)), 2.2, texts.Notes[i],
-             false, t.Area.width() - LabelGap, TDrawingLayer::Pages});
+            {t.Area.topLeft() + QPointF(0, NoteTop + NoteStep * double(firstNote + i)), 2.2, notes[i], false,
+             t.Area.width() - LabelGap, TDrawingLayer::Pages});
 
     if (t.StripPieces > 0) {
         const double pieceLength = t.Area.width();

@@ -60,6 +60,9 @@ struct TPageTexts {
     QStringList Notice;
     // What a notice page shows, after its number: "mode d'emploi".
     QString NoticeTopic;
+    // Where the first page points to the notice's first page (from 1):
+    // "Légende et ordre de coupe : page %1.".
+    QString NoticeFormat;
     // On the notice pages of a tiled template, after the notice and above
     // the page map: how to join the pages.
     QStringList Assembly;

@@ -357,6 +357,7 @@ private slots:
         QCOMPARE(composition.NoticePages, 1);
         const TPdfFile pdf(plan, options);
         const int last = int(composition.Pages.size());
+        QVERIFY(pdf.Text(1).contains(QString("Légende, ordre de coupe et assemblage : page %1.").arg(last)));
         const QString text = pdf.Text(last);
         QStringList expected{
             QString("Page %1/%1 — mode d'emploi").arg(last),
