@@ -66,21 +66,21 @@ QString LegendText(const TLegendLine &line, int number, TLengthUnit unit)
     const QString n = QString::number(number), parts = Parts(line.Pieces);
     switch (line.Kind) {
     case TGroupKind::Ring:
-        return QCoreApplication::translate("PageTexts", "Anneau %1 : de %2 à %3 du bord, %4")
+        return QCoreApplication::translate("PageTexts", "Anneau %1\u00a0: de %2 à %3 du bord, %4")
             .arg(n, from, to, parts);
     case TGroupKind::Band:
-        return QCoreApplication::translate("PageTexts", "Bande %1 : de %2 à %3 du bord, %4")
+        return QCoreApplication::translate("PageTexts", "Bande %1\u00a0: de %2 à %3 du bord, %4")
             .arg(n, from, to, parts);
     case TGroupKind::Row:
-        return QCoreApplication::translate("PageTexts", "Rangée %1 : de %2 à %3 du bord, %4")
+        return QCoreApplication::translate("PageTexts", "Rangée %1\u00a0: de %2 à %3 du bord, %4")
             .arg(n, from, to, parts);
     case TGroupKind::Core:
-        return QCoreApplication::translate("PageTexts", "Centre : à partir de %1 du bord, %2")
+        return QCoreApplication::translate("PageTexts", "Centre\u00a0: à partir de %1 du bord, %2")
             .arg(FormatLength(line.FromEdge, unit), parts);
     case TGroupKind::Wedges:
         break;
     }
-    return QCoreApplication::translate("PageTexts", "Parts : du bord au centre (%1), %2")
+    return QCoreApplication::translate("PageTexts", "Parts\u00a0: du bord au centre (%1), %2")
         .arg(FormatLength(line.ToEdge, unit), parts);
 }
 
@@ -132,7 +132,7 @@ QStringList Notice(const TCuttingPlan &plan)
     QStringList lines{Heading(plan)};
     for (size_t j = 0; j < legend.size(); ++j)
         lines << LegendText(legend[j], int(j + 1), plan.Settings().Unit);
-    lines << QCoreApplication::translate("PageTexts", "Ordre de coupe :") << CuttingSteps(legend);
+    lines << QCoreApplication::translate("PageTexts", "Ordre de coupe\u00a0:") << CuttingSteps(legend);
     return lines;
 }
 
@@ -162,11 +162,11 @@ TPageTexts PageTexts(const TCuttingPlan &plan)
     texts.NoticeFormat =
         QCoreApplication::translate("PageTexts", "Légende, ordre de coupe et assemblage : page %1.");
     texts.Assembly = QStringList{
-        QCoreApplication::translate("PageTexts", "Assemblage des pages :"),
+        QCoreApplication::translate("PageTexts", "Assemblage des pages\u00a0:"),
         QCoreApplication::translate("PageTexts", "1. Posez les pages comme sur le plan ci-dessous."),
         QCoreApplication::translate("PageTexts",
                                     "2. Superposez les bandes grises de deux pages voisines, croix sur croix "
-                                    "(2↔3 : pages 2 et 3)."),
+                                    "(2↔3\u00a0: pages 2 et 3)."),
         QCoreApplication::translate("PageTexts", "3. Scotchez les pages, puis découpez le contour.")};
     return texts;
 }
