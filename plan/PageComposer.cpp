@@ -244,34 +244,43 @@ std::shared_ptr<TVectorDrawing> TileMap(const TLayoutTry &t)
     return map;
 }
 
-// Where a piece's number starts along the strip: right of its first mark
-// (x0) unless an end of a strip piece (pieceLength, pieces) would cut it,
-// else just after or before such an end, between the piece's marks x0 and
-// x1; width is the number's.
-double StripLabelAt(double x0, double x1, double width, double pieceLength, int pieces)
+// A number of the strip: where it starts along the strip, and its height.
+struct TStripLabel {
+    double At = 0;
+    double Height = 0;
+};
+
+// Where a piece's number of `digits` digits goes between the piece's marks
+// x0 and x1: right of x0 unless an end of a strip piece (pieceLength,
+// pieces) would cut it, else just after or before such an end, made
+// smaller (down to MinNumberHeight) when it does not fit there.
+TStripLabel StripLabel(double x0, double x1, int digits, double height, double pieceLength, int pieces)
 {
     std::vector<double> ends;
     for (int j = 1; j < pieces; ++j) {
         ends.push_back(j * (pieceLength - TileOverlap));
         ends.push_back((j - 1) * (pieceLength - TileOverlap) + pieceLength);
     }
-    const auto whole = [&](double a) {
-        return a >= x0 + 0.3 && a + width <= x1 - 0.3 &&
-               std::none_of(ends.begin(), ends.end(), [&](double e) { return e > a && e < a + width; });
-    };
-    if (whole(x0 + 0.8))
-        return x0 + 0.8;
-    for (double e : ends)
-        for (double a : {e + 0.5, e - 0.5 - width})
-            if (whole(a))
-                return a;
-    return x0 + 0.8;
+    for (double h = height; h >= MinNumberHeight; h -= 0.25) {
+        const double width = StripDigitWidth * h * digits;
+        const auto whole = [&](double a) {
+            return a >= x0 + 0.3 && a + width <= x1 - 0.3 &&
+                   std::none_of(ends.begin(), ends.end(), [&](double e) { return e > a && e < a + width; });
+        };
+        if (whole(x0 + 0.8))
+            return {x0 + 0.8, h};
+        for (double e : ends)
+            for (double a : {e + 0.5, e - 0.5 - width})
+                if (whole(a))
+                    return {a, h};
+    }
+    return {x0 + 0.8, height};
 }
 
 // The strip: its outline, a mark at every cut of the outer ring (the
 // wedges of a wedge plan) counted from the first cut, numbered on its right
-// (moved along the piece where the end of a strip piece would cut the
-// number) when numbers of MinNumberHeight fit between marks, and the first
+// (moved along the piece, or made smaller, where the end of a strip piece
+// would cut the number) when numbers of MinNumberHeight fit between marks, and the first
 // cut's mark again, unnumbered, at the far end.
 std::shared_ptr<TVectorDrawing> StripDrawing(const TCuttingPlan &plan, double pieceLength, int pieces)
 {
@@ -291,17 +300,17 @@ std::shared_ptr<TVectorDrawing> StripDrawing(const TCuttingPlan &plan, double pi
         for (int k = 0; k < n; ++k)
             spacing = std::min(spacing, length * (along(k + 1) - along(k)));
     const double digits = QString::number(n).size();
-    const double height = std::min(4.0, spacing / (0.3 + StripDigitWidth * digits));
+    const double height = std::min(4.0, spacing / (0.3 + 0.6 * digits));
     const auto x = [&](int k) { return plan.Shares().empty() ? length * k / n : length * along(k); };
     for (int k = 0; k <= n; ++k) {
         strip->Lines.push_back(
             {QPointF(x(k), 0), QPointF(x(k), StripHeight * 0.6), CutWidth, TDrawingLayer::Cuts});
         if (height >= MinNumberHeight && k < n) {
             const QString number = QString::number(k + 1);
-            const double width = StripDigitWidth * height * double(number.size());
-            strip->Texts.push_back(
-                {QPointF(StripLabelAt(x(k), x(k + 1), width, pieceLength, pieces), StripHeight * 0.8), height,
-                 number, false, 0, TDrawingLayer::Numbers});
+            const TStripLabel label =
+                StripLabel(x(k), x(k + 1), int(number.size()), height, pieceLength, pieces);
+            strip->Texts.push_back({QPointF(label.At, StripHeight * 0.8), label.Height, number, false, 0,
+                                    TDrawingLayer::Numbers});
         }
     }
     for (int j = 1; j < pieces; ++j)

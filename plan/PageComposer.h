@@ -15,8 +15,9 @@ inline constexpr double TileOverlap = 10;
 inline constexpr double CalibrationLength = 100;
 inline constexpr double CalibrationInches = 4 * 25.4;
 inline constexpr double StripHeight = 15;
-// The most a digit of the strip's numbers takes along it, in its height.
-inline constexpr double StripDigitWidth = 0.6;
+// The most a digit of the strip's numbers takes along it, in its height
+// (cap height, CapHeightPerEm): a digit is about 0.64 em wide.
+inline constexpr double StripDigitWidth = 0.9;
 // The smallest side of the template's part of a page: three overlaps, so
 // that a tile between two neighbours still shows a band of its own.
 inline constexpr double MinTileSide = 3 * TileOverlap;

@@ -343,9 +343,10 @@ private slots:
         QVERIFY(c.Layout.paintRect(QPageLayout::Millimeter).contains(map.Clip));
     }
 
-    // No end of a strip piece cuts a number of the circumference strip: of a
-    // 1 m cake in rings (126 narrow pieces on its rim) and in 7 wedges, on
-    // A4 and A5.
+    // No end of a strip piece cuts a number of the circumference strip
+    // (each judged as wide as StripDigitWidth makes it): of a 1 m cake in
+    // rings (a piece of its rim is 2.5 cm, the overlap of two strip pieces
+    // 1 cm) and in 12 wedges, on A4 and A5.
     void stripNumbersWhole_data()
     {
         QTest::addColumn<int>("paper");

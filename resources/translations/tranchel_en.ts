@@ -710,7 +710,7 @@ Options:
     </message>
     <message>
         <source>Centre&#xa0;: à partir de %1 du bord, %2</source>
-        <translation>Centre: from %1 from the edge, %2</translation>
+        <translation>Centre: beyond %1 from the edge, %2</translation>
     </message>
     <message>
         <source>Parts&#xa0;: du bord au centre (%1), %2</source>
