@@ -246,8 +246,8 @@
         <translation>Unit of the template&apos;s and the plan&apos;s lengths, and of bare numbers: mm, cm or in; the project&apos;s by default, else cm.</translation>
     </message>
     <message>
-        <source>Numérote les parts du gabarit, ou non (--no-numbers).</source>
-        <translation>Numbers the template&apos;s slices, or not (--no-numbers).</translation>
+        <source>Numérote les parts du gabarit, ou non (--no-numbers)&#xa0;; numérotées par défaut avec --layout anneaux ou --shape.</source>
+        <translation>Numbers the template&apos;s slices, or not (--no-numbers); numbered by default with --layout rings or --shape.</translation>
     </message>
     <message>
         <source>Dessine la croix du centre, ou non (--no-centre-mark).</source>
