@@ -171,6 +171,11 @@ TExportValues ExportValues(const TCommandLine &line)
         if (!line.Given(TSettingId::PortionWidth))
             plan.PortionWidth = result.Portion.Width;
     }
+    // Rings asked for, or a shape, are numbered unless --no-numbers says
+    // otherwise.
+    if ((layout || line.Given(TSettingId::Shape)) && !line.Given(TSettingId::Numbers) &&
+        NumberedByDefault(plan))
+        plan.Numbers = true;
 
     // A value given out of its range is refused; the project's, which a
     // given one may have put out of range (a ring wider than a smaller

@@ -43,7 +43,8 @@ const TSettingHelp SettingHelps[] = {
          "Unité des longueurs du gabarit et du plan, et des nombres seuls\u00a0: mm, cm ou in (po)\u00a0; "
          "celle du projet par défaut, sinon cm.")},
     {TSettingId::Numbers, nullptr,
-     QT_TRANSLATE_NOOP("CommandLine", "Numérote les parts du gabarit, ou non (--no-numbers).")},
+     QT_TRANSLATE_NOOP("CommandLine", "Numérote les parts du gabarit, ou non (--no-numbers)\u00a0; "
+                                      "numérotées par défaut avec --layout anneaux ou --shape.")},
     {TSettingId::CentreMark, nullptr,
      QT_TRANSLATE_NOOP("CommandLine", "Dessine la croix du centre, ou non (--no-centre-mark).")},
     {TSettingId::CentreCircle, QT_TRANSLATE_NOOP("CommandLine", "LONGUEUR"),

@@ -562,12 +562,14 @@ void TTemplateDialog::ReadCustomPortion(QLineEdit *field)
 }
 
 // The planner's plan becomes the plan on show: its layout and widths go
-// into the settings, a wedge plan's part count to the main window.
+// into the settings (numbered when NumberedByDefault), a wedge plan's part
+// count to the main window.
 void TTemplateDialog::ApplyPlanner()
 {
     const TPortionSize portion = PresetSize(FSettings.Portion, FSettings.CustomPortion, FSettings.Plan.Unit);
     const TCuttingPlan plan = ProposedPlan(FSettings.Plan, portion, FStartAngle);
     FSettings.Plan = plan.Settings();
+    FSettings.Plan.Numbers = FSettings.Plan.Numbers || NumberedByDefault(FSettings.Plan);
     FEntryNote.clear();
     const bool wedges = plan.IsRound() && plan.Layout() == TPlanLayout::Wedges;
     if (wedges)

@@ -26,6 +26,11 @@ constexpr double StripBand = StripHeight + 10;
 // left of it.
 constexpr double MapWidth = 60;
 constexpr double LabelGap = 65;
+// The notice's text height, and the largest and smallest cells of its page
+// map.
+constexpr double NoticeText = 2.2;
+constexpr double NoticeCellMax = 15;
+constexpr double NoticeCellMin = 4;
 
 // One orientation's pages, before they are numbered and labelled.
 struct TLayoutTry {
@@ -40,8 +45,17 @@ struct TLayoutTry {
     std::vector<bool> Printed;
     int TilePages = 1;
     int StripPieces = 0, StripPerPage = 1;
+    // The notice over the cake of a one-page template, its top moved down
+    // by NoticeShift (mm) to make room; or on NoticePages pages of its own,
+    // the last, NoticePerPage lines each.
+    bool NoticeOnTemplate = false;
+    double NoticeShift = 0;
+    int NoticePages = 0, NoticePerPage = 1;
 
-    int PageCount() const { return TilePages + (StripPieces + StripPerPage - 1) / StripPerPage; }
+    int PageCount() const
+    {
+        return TilePages + (StripPieces + StripPerPage - 1) / StripPerPage + NoticePages;
+    }
     double StepX() const { return Template.width() - TileOverlap; }
     double StepY() const { return Template.height() - TileOverlap; }
     bool IsPrinted(int row, int column) const { return Printed[size_t(row * Columns + column)]; }
@@ -93,9 +107,32 @@ void MarkPrintedTiles(TLayoutTry &t, const TCuttingPlan &plan)
         }
 }
 
+// Where the notice goes: over the cake of a one-page template when the
+// room above and below the cake holds it, on pages of its own otherwise,
+// the assembly guide and a page map of cells of at least NoticeCellMin
+// following it on a tiled template's.
+void PlaceNotice(TLayoutTry &t, const QRectF &bounds, const TPageTexts &texts)
+{
+    const double height = double(texts.Notice.size()) * NoteStep;
+    const double free = t.Template.height() - bounds.height();
+    const bool tiled = t.Rows * t.Columns > 1;
+    if (!tiled && height <= free) {
+        t.NoticeOnTemplate = true;
+        t.NoticeShift = std::max(0.0, height - free / 2);
+        return;
+    }
+    const qsizetype lines = texts.Notice.size() + (tiled ? texts.Assembly.size() + 1 : 0);
+    t.NoticePerPage = std::max(1, int(t.Template.height() / NoteStep));
+    t.NoticePages = int((lines + t.NoticePerPage - 1) / t.NoticePerPage);
+    const double left =
+        t.Template.height() - double(lines - (t.NoticePages - 1) * t.NoticePerPage) * NoteStep;
+    if (tiled && left < t.Rows * NoticeCellMin + NoteStep)
+        ++t.NoticePages;
+}
+
 // bounds: the template's drawing's.
 TLayoutTry Try(const TCuttingPlan &plan, const QRectF &bounds, const TPageOptions &options,
-               QPageLayout::Orientation orientation)
+               QPageLayout::Orientation orientation, const TPageTexts &texts)
 {
     TLayoutTry t;
     const QMarginsF margins(options.Margin, options.Margin, options.Margin, options.Margin);
@@ -114,6 +151,7 @@ TLayoutTry Try(const TCuttingPlan &plan, const QRectF &bounds, const TPageOption
     t.Centre = QPointF((covered.width() - bounds.width()) / 2, (covered.height() - bounds.height()) / 2) -
                bounds.topLeft();
     MarkPrintedTiles(t, plan);
+    PlaceNotice(t, bounds, texts);
     if (options.CircumferenceStrip && plan.IsRound()) {
         t.StripPieces = PiecesFor(std::numbers::pi * plan.Diameter(), t.Area.width(), TileOverlap);
         t.StripPerPage = std::max(1, int(t.Template.height() / StripBand));
@@ -206,10 +244,44 @@ std::shared_ptr<TVectorDrawing> TileMap(const TLayoutTry &t)
     return map;
 }
 
+// A number of the strip: where it starts along the strip, and its height.
+struct TStripLabel {
+    double At = 0;
+    double Height = 0;
+};
+
+// Where a piece's number of `digits` digits goes between the piece's marks
+// x0 and x1: right of x0 unless an end of a strip piece (pieceLength,
+// pieces) would cut it, else just after or before such an end, made
+// smaller (down to MinNumberHeight) when it does not fit there.
+TStripLabel StripLabel(double x0, double x1, int digits, double height, double pieceLength, int pieces)
+{
+    std::vector<double> ends;
+    for (int j = 1; j < pieces; ++j) {
+        ends.push_back(j * (pieceLength - TileOverlap));
+        ends.push_back((j - 1) * (pieceLength - TileOverlap) + pieceLength);
+    }
+    for (double h = height; h >= MinNumberHeight; h -= 0.25) {
+        const double width = StripDigitWidth * h * digits;
+        const auto whole = [&](double a) {
+            return a >= x0 + 0.3 && a + width <= x1 - 0.3 &&
+                   std::none_of(ends.begin(), ends.end(), [&](double e) { return e > a && e < a + width; });
+        };
+        if (whole(x0 + 0.8))
+            return {x0 + 0.8, h};
+        for (double e : ends)
+            for (double a : {e + 0.5, e - 0.5 - width})
+                if (whole(a))
+                    return {a, h};
+    }
+    return {x0 + 0.8, height};
+}
+
 // The strip: its outline, a mark at every cut of the outer ring (the
 // wedges of a wedge plan) counted from the first cut, numbered on its right
-// when numbers of MinNumberHeight fit between marks, and the first cut's
-// mark again, unnumbered, at the far end.
+// (moved along the piece, or made smaller, where the end of a strip piece
+// would cut the number) when numbers of MinNumberHeight fit between marks, and the first
+// cut's mark again, unnumbered, at the far end.
 std::shared_ptr<TVectorDrawing> StripDrawing(const TCuttingPlan &plan, double pieceLength, int pieces)
 {
     auto strip = std::make_shared<TVectorDrawing>();
@@ -229,12 +301,17 @@ std::shared_ptr<TVectorDrawing> StripDrawing(const TCuttingPlan &plan, double pi
             spacing = std::min(spacing, length * (along(k + 1) - along(k)));
     const double digits = QString::number(n).size();
     const double height = std::min(4.0, spacing / (0.3 + 0.6 * digits));
+    const auto x = [&](int k) { return plan.Shares().empty() ? length * k / n : length * along(k); };
     for (int k = 0; k <= n; ++k) {
-        const double x = plan.Shares().empty() ? length * k / n : length * along(k);
-        strip->Lines.push_back({QPointF(x, 0), QPointF(x, StripHeight * 0.6), CutWidth, TDrawingLayer::Cuts});
-        if (height >= MinNumberHeight && k < n)
-            strip->Texts.push_back({QPointF(x + 0.8, StripHeight * 0.8), height, QString::number(k + 1),
-                                    false, 0, TDrawingLayer::Numbers});
+        strip->Lines.push_back(
+            {QPointF(x(k), 0), QPointF(x(k), StripHeight * 0.6), CutWidth, TDrawingLayer::Cuts});
+        if (height >= MinNumberHeight && k < n) {
+            const QString number = QString::number(k + 1);
+            const TStripLabel label =
+                StripLabel(x(k), x(k + 1), int(number.size()), height, pieceLength, pieces);
+            strip->Texts.push_back({QPointF(label.At, StripHeight * 0.8), label.Height, number, false, 0,
+                                    TDrawingLayer::Numbers});
+        }
     }
     for (int j = 1; j < pieces; ++j)
         strip->AddCross(QPointF(j * (pieceLength - TileOverlap) + TileOverlap / 2, StripHeight / 2),
@@ -295,6 +372,27 @@ std::shared_ptr<TVectorDrawing> TiledTemplate(const TVectorDrawing &drawing, con
     return tiled;
 }
 
+// The map of the printed tiles for the notice pages, each cell numbered
+// with its page, its top-left corner at origin.
+std::shared_ptr<TVectorDrawing> NumberedPageMap(const TLayoutTry &t, QPointF origin, double cell)
+{
+    auto map = std::make_shared<TVectorDrawing>();
+    const std::vector<int> pages = TilePageNumbers(t);
+    const double half = ThinWidth / 2;
+    map->Bounds = QRectF(origin, QSizeF(t.Columns * cell, t.Rows * cell)).adjusted(-half, -half, half, half);
+    for (int r = 0; r < t.Rows; ++r)
+        for (int c = 0; c < t.Columns; ++c) {
+            const int page = pages[size_t(r * t.Columns + c)];
+            if (page == 0)
+                continue;
+            const QRectF box(origin + QPointF(c * cell, r * cell), QSizeF(cell, cell));
+            map->Rects.push_back({box, ThinWidth, false, TDrawingLayer::Pages});
+            map->Texts.push_back({box.center(), std::min(4.0, cell * 0.4), QString::number(page), true,
+                                  cell - 1, TDrawingLayer::Pages});
+        }
+    return map;
+}
+
 QString PageLabel(const TPageTexts &texts, qsizetype page, int pages, const QString &topic)
 {
     return texts.PageFormat.arg(QString::number(page), QString::number(pages), topic);
@@ -310,8 +408,8 @@ TComposition ComposePages(const TCuttingPlan &plan, const TPageOptions &options,
     o.Margin = std::isnan(o.Margin) ? 10 : std::clamp(o.Margin, 0.0, 20.0);
 
     const TVectorDrawing drawing = plan.Drawing();
-    const TLayoutTry portrait = Try(plan, drawing.Bounds, o, QPageLayout::Portrait);
-    const TLayoutTry landscape = Try(plan, drawing.Bounds, o, QPageLayout::Landscape);
+    const TLayoutTry portrait = Try(plan, drawing.Bounds, o, QPageLayout::Portrait, texts);
+    const TLayoutTry landscape = Try(plan, drawing.Bounds, o, QPageLayout::Landscape, texts);
     const bool turn = landscape.Fits && (!portrait.Fits || landscape.PageCount() < portrait.PageCount());
     const TLayoutTry &t = turn ? landscape : portrait;
 
@@ -343,8 +441,12 @@ TComposition ComposePages(const TCuttingPlan &plan, const TPageOptions &options,
 
     if (t.Rows * t.Columns == 1) {
         TPageDrawing &page = newPage(pages > 1 ? PageLabel(texts, 1, pages, texts.Title) : texts.Title);
-        const QPointF centre = t.Template.center() - drawing.Bounds.center();
+        const QPointF centre = t.Template.center() - drawing.Bounds.center() + QPointF(0, t.NoticeShift);
         page.Placed.push_back({std::make_shared<TVectorDrawing>(drawing), t.Template, centre});
+        for (qsizetype i = 0; t.NoticeOnTemplate && i < texts.Notice.size(); ++i)
+            page.Items.Texts.push_back({t.Template.topLeft() + QPointF(0, NoteStep * (double(i) + 0.5)),
+                                        NoticeText, texts.Notice[i], false, t.Template.width(),
+                                        TDrawingLayer::Pages});
     } else {
         const auto tiled = TiledTemplate(drawing, t, texts.NeighboursFormat);
         const auto map = TileMap(t);
@@ -371,12 +473,16 @@ TComposition ComposePages(const TCuttingPlan &plan, const TPageOptions &options,
                 page.Placed.push_back({map, map->Bounds, QPointF()});
             }
     }
-    // The notes follow the joining guide on a tile page.
+    // The notes follow the joining guide on a tile page, the notice's page
+    // named first.
+    QStringList notes = texts.Notes;
+    if (t.NoticePages > 0)
+        notes.prepend(texts.NoticeFormat.arg(QString::number(pages - t.NoticePages + 1)));
     const qsizetype firstNote = t.Rows * t.Columns > 1 ? 1 : 0;
-    for (qsizetype i = 0; i < texts.Notes.size(); ++i)
+    for (qsizetype i = 0; i < notes.size(); ++i)
         result.Pages.front().Items.Texts.push_back(
-            {t.Area.topLeft() + QPointF(0, NoteTop + NoteStep * double(firstNote + i)), 2.2, texts.Notes[i],
-             false, t.Area.width() - LabelGap, TDrawingLayer::Pages});
+            {t.Area.topLeft() + QPointF(0, NoteTop + NoteStep * double(firstNote + i)), 2.2, notes[i], false,
+             t.Area.width() - LabelGap, TDrawingLayer::Pages});
 
     if (t.StripPieces > 0) {
         const double pieceLength = t.Area.width();
@@ -394,6 +500,34 @@ TComposition ComposePages(const TCuttingPlan &plan, const TPageOptions &options,
             const QRectF clip(t.Area.left(), top + 5, pieceLength, StripHeight + 0.5);
             const double start = j * (pieceLength - TileOverlap);
             page->Placed.push_back({strip, clip, QPointF(t.Area.left() - start, top + 5.25)});
+        }
+    }
+    result.NoticePages = t.NoticePages;
+    if (t.NoticePages > 0) {
+        QStringList lines = texts.Notice;
+        if (t.Rows * t.Columns > 1)
+            lines << QString() << texts.Assembly;
+        TPageDrawing *page = nullptr;
+        double y = 0;
+        for (qsizetype i = 0; i < lines.size(); ++i) {
+            if (i % t.NoticePerPage == 0) {
+                page = &newPage(PageLabel(texts, result.Pages.size() + 1, pages, texts.NoticeTopic));
+                y = t.Template.top();
+            }
+            page->Items.Texts.push_back({QPointF(t.Area.left(), y + NoteStep / 2), NoticeText, lines[i],
+                                         false, t.Area.width(), TDrawingLayer::Pages});
+            y += NoteStep;
+        }
+        if (t.Rows * t.Columns > 1) {
+            if (int(result.Pages.size()) < pages) {
+                page = &newPage(PageLabel(texts, result.Pages.size() + 1, pages, texts.NoticeTopic));
+                y = t.Template.top();
+            }
+            y += NoteStep;
+            const double cell = std::min({NoticeCellMax, (t.Area.width() - ThinWidth) / t.Columns,
+                                          (t.Template.bottom() - y - ThinWidth) / t.Rows});
+            const auto map = NumberedPageMap(t, QPointF(t.Area.left() + ThinWidth / 2, y), cell);
+            page->Placed.push_back({map, map->Bounds, QPointF()});
         }
     }
     return result;

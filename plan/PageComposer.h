@@ -15,13 +15,17 @@ inline constexpr double TileOverlap = 10;
 inline constexpr double CalibrationLength = 100;
 inline constexpr double CalibrationInches = 4 * 25.4;
 inline constexpr double StripHeight = 15;
+// The most a digit of the strip's numbers takes along it, in its height
+// (cap height, CapHeightPerEm): a digit is about 0.64 em wide.
+inline constexpr double StripDigitWidth = 0.9;
 // The smallest side of the template's part of a page: three overlaps, so
 // that a tile between two neighbours still shows a band of its own.
 inline constexpr double MinTileSide = 3 * TileOverlap;
 // The most pages a template may take. The largest cake (MaxDiameter) takes
-// 92 pages on A4 (87 on Letter, about 100 with its strip and inch ruler)
-// and at most 219 on A5, so every cake fits on A5 and larger papers; on A6
-// cakes up to 1.3 m fit, larger ones (580 pages for 2 m) are refused. Half
+// 93 pages on A4 with its notice (88 on Letter, about 100 with its strip
+// and inch ruler) and at most 220 on A5, so every cake fits on A5 and
+// larger papers; on A6 cakes up to 1.3 m fit, larger ones (582 pages for
+// 2 m) are refused. Half
 // a ream is more paper than anyone tapes together, and the bound keeps the
 // time and the size of a document in hand.
 inline constexpr int MaxPages = 250;
@@ -51,6 +55,18 @@ struct TPageTexts {
     // "%1↔%2": beside a cross in an overlap band, the two pages sharing it
     // (from 1).
     QString NeighboursFormat;
+    // What the template is and how to cut it (its heading, legend and
+    // cutting steps), one line each: over the cake on a one-page template
+    // where the page has room, on the notice pages otherwise.
+    QStringList Notice;
+    // What a notice page shows, after its number: "mode d'emploi".
+    QString NoticeTopic;
+    // Where the first page points to the notice's first page (from 1):
+    // "Légende et ordre de coupe : page %1.".
+    QString NoticeFormat;
+    // On the notice pages of a tiled template, after the notice and above
+    // the page map: how to join the pages.
+    QStringList Assembly;
 };
 
 enum class TPageRefusalKind {
@@ -91,7 +107,7 @@ struct TComposition {
     int Rows = 1;
     int Columns = 1;
     // The pages: first the template's, row by row from the top left, then
-    // the circumference strip's. On a template page, Placed[0] shows the
+    // the circumference strip's, then the notice's (NoticePages). On a template page, Placed[0] shows the
     // template (its centre at Placed[0].Offset) and, on a tile, Placed[1]
     // the tile map shared by all tiles. The tiles' template marks each band
     // it shares with a printed neighbour in light grey (OverlapGrey), with
@@ -99,6 +115,11 @@ struct TComposition {
     // Empty when refused.
     std::vector<TPageDrawing> Pages;
     int TemplatePages = 1;
+    // The last pages, each with its part of the notice (TPageTexts::Notice,
+    // then on a tiled template the assembly guide and, under it, the page
+    // map numbering each printed tile with its page): none when the notice
+    // lies over the cake of a one-page template.
+    int NoticePages = 0;
     // The 10 cm calibration bar as it lies on every page: its stroke's
     // rectangle.
     QRectF CalibrationBar;

@@ -62,6 +62,15 @@ struct TTier {
     friend bool operator==(const TTier &, const TTier &) = default;
 };
 
+// Whether a plan is numbered unless asked otherwise: ring plans and cakes
+// of other shapes than round, whose pieces are served in an order, are;
+// the equal wedges of a round cake keep Numbers' default (off), so that
+// their templates stay as they were.
+inline bool NumberedByDefault(const TPlanSettings &s)
+{
+    return s.Shape != TCakeShape::Round || s.Layout == TPlanLayout::Rings;
+}
+
 // The portion sizes people quote, and one of their own.
 enum class TPortionPreset { Wedding, Party, Generous, Custom };
 

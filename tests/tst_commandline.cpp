@@ -2,7 +2,9 @@
 // exports judged by outside readers against the main window's own drawing,
 // its clamped and refused values, exit statuses and messages.
 #include "app/CalibrationTexts.h"
+#include "app/CliExport.h"
 #include "app/CliProject.h"
+#include "app/CommandLine.h"
 #include "app/MainWindow.h"
 #include "app/PageTexts.h"
 #include "app/PlanTexts.h"
@@ -700,6 +702,31 @@ private slots:
         QCOMPARE(dxf["cuts"].toArray().size(), plan.Parts());
     }
 
+    // Rings asked for and other shapes are numbered unless --no-numbers;
+    // equal wedges keep the project's choice (off by default).
+    void numbersByDefault_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<bool>("numbers");
+        const QStringList pdf{"--export", "t.pdf"};
+        QTest::newRow("rings") << pdf + QStringList{"--diameter", "40", "--layout", "rings"} << true;
+        QTest::newRow("rings, --no-numbers")
+            << pdf + QStringList{"--diameter", "40", "--layout", "rings", "--no-numbers"} << false;
+        QTest::newRow("square") << pdf + QStringList{"--shape", "square", "--dimensions", "20"} << true;
+        QTest::newRow("wedges") << pdf + QStringList{"--diameter", "40", "--layout", "parts"} << false;
+        QTest::newRow("round, no layout") << pdf + QStringList{"--diameter", "24"} << false;
+        QTest::newRow("round wedges, --numbers")
+            << pdf + QStringList{"--shape", "round", "--numbers"} << true;
+    }
+    void numbersByDefault()
+    {
+        QFETCH(QStringList, args);
+        QFETCH(bool, numbers);
+        const TParsedCommandLine parsed = ParseCommandLine(QStringList{"tranchel"} + args);
+        QVERIFY2(parsed.UsageError.isEmpty(), qPrintable(parsed.UsageError));
+        QCOMPARE(ExportValues(parsed.Line).Settings.Template.Plan.Numbers, numbers);
+    }
+
     // --shares cuts the template's wedges at its shares' angles, over the
     // project's shares (%r: 50 %, 25 %, 25 % from 90°), which --parts drops;
     // --plan states each share. ezdxf reads the cuts.
@@ -769,7 +796,7 @@ private slots:
                "d'au moins 132 × 84 mm, dans un sens ou dans l'autre.";
         QTest::newRow("2 m on A6, too many pages")
             << QByteArray("[CircleValues]\nPartsCount=8\n[Template]\nPaper=A6\nDiameter=2000\n")
-            << "Le gabarit demanderait 580 pages sur ce papier~: choisissez un papier plus grand.";
+            << "Le gabarit demanderait 582 pages sur ce papier~: choisissez un papier plus grand.";
     }
     void refusedPaper()
     {

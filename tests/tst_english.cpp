@@ -342,8 +342,8 @@ private slots:
         wanted.sort();
         QCOMPARE(buttons, wanted);
         QCOMPARE(dialog.Servings().split(u'\n').last(), expected("Total : 10 parts", "Total: 10 slices"));
-        QCOMPARE(dialog.Message().split(u'\n').last(), expected("10 parts depuis 0°, 2 pages A4 portrait.",
-                                                                "10 slices from 0°, 2 pages A4 portrait."));
+        QCOMPARE(dialog.Message().split(u'\n').last(), expected("10 parts depuis 0°, 3 pages A4 portrait.",
+                                                                "10 slices from 0°, 3 pages A4 portrait."));
         // The labels' access letters stay distinct in the dialog.
         QSet<QChar> letters;
         int marked = 0;
@@ -364,8 +364,14 @@ private slots:
         settings.Diameter = 300;
         const TComposition composition = ComposedPages(TCuttingPlan(settings, 7, 0), {});
         QCOMPARE(composition.Pages.at(1).Items.Texts.front().Text,
-                 expected("Page 2/4 — ligne 1, colonne 2 — Gabarit de 30\u00A0cm, 7 parts",
-                          "Page 2/4 — row 1, column 2 — Template of 30\u00A0cm, 7 slices"));
+                 expected("Page 2/5 — ligne 1, colonne 2 — Gabarit de 30\u00A0cm, 7 parts",
+                          "Page 2/5 — row 1, column 2 — Template of 30\u00A0cm, 7 slices"));
+        const std::vector<TDrawingText> &notice = composition.Pages.back().Items.Texts;
+        QCOMPARE(notice.front().Text, expected("Page 5/5 — mode d'emploi", "Page 5/5 — how to use"));
+        QVERIFY(std::any_of(notice.begin(), notice.end(), [&](const TDrawingText &text) {
+            return text.Text == expected("1. Coupez de la croix au bord, part par part.",
+                                         "1. Cut from the cross to the edge, slice by slice.");
+        }));
         QCOMPARE(
             PageRefusalText({TPageRefusalKind::TooManyPages, 580, {}, {}}),
             expected("Le gabarit demanderait 580 pages sur ce papier\u00A0: choisissez un papier plus grand.",

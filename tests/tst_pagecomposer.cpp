@@ -107,9 +107,14 @@ void CheckPages(const TCuttingPlan &plan, const TComposition &c)
             QVERIFY2(page.Items.Texts.front().Text.startsWith(
                          QStringLiteral("Page %1/%2 — ").arg(i + 1).arg(pages)),
                      qPrintable(where));
-        QVERIFY2(!page.Placed.empty(), qPrintable(where));
         for (const TPlacedDrawing &placed : page.Placed)
             QVERIFY2(printable.contains(placed.Clip), qPrintable(where));
+        if (i >= pages - c.NoticePages) {
+            // A notice page: text (the label, the ruler's, the notice's).
+            QVERIFY2(page.Items.Texts.size() >= 3, qPrintable(where));
+            continue;
+        }
+        QVERIFY2(!page.Placed.empty(), qPrintable(where));
         if (i < c.TemplatePages) {
             const TPlacedDrawing &tile = page.Placed.front();
             QVERIFY2(InkThrough(cake, tile.Clip, tile.Offset) >= 4, qPrintable(where + " shows no cake"));
@@ -225,8 +230,9 @@ private slots:
 
     // Outcomes counted apart from the program, by a model of the rules
     // (a tile kept when the cake reaches an overlap into it, the
-    // orientation needing fewer pages): what the smallest papers take,
-    // and that the largest cake fits on A5 and larger papers.
+    // orientation needing fewer pages, and the notice's pages: one, or two
+    // where a tile is shallow): what the smallest papers take, and that the
+    // largest cake fits on A5 and larger papers.
     void outcomes_data()
     {
         QTest::addColumn<int>("paper");
@@ -247,21 +253,21 @@ private slots:
         QTest::newRow("56 x 56 mm") << -1 << QSizeF(56, 56) << 2000.0 << false << tooSmall << 0 << cm;
         QTest::newRow("131 x 131 mm") << -1 << QSizeF(131, 131) << 240.0 << false << tooSmall << 0 << cm;
         QTest::newRow("300 x 74 mm") << -1 << QSizeF(300, 74) << 240.0 << false << tooSmall << 0 << cm;
-        QTest::newRow("300 x 75 mm, 24 cm") << -1 << QSizeF(300, 75) << 240.0 << false << Pages << 12 << none;
+        QTest::newRow("300 x 75 mm, 24 cm") << -1 << QSizeF(300, 75) << 240.0 << false << Pages << 14 << none;
         QTest::newRow("132 x 75 mm, 10 mm") << -1 << QSizeF(132, 75) << 10.0 << false << Pages << 1 << none;
-        QTest::newRow("132 x 75 mm, 24 cm") << -1 << QSizeF(132, 75) << 240.0 << false << Pages << 36 << none;
+        QTest::newRow("132 x 75 mm, 24 cm") << -1 << QSizeF(132, 75) << 240.0 << false << Pages << 38 << none;
         QTest::newRow("132 x 75 mm, 1 m")
-            << -1 << QSizeF(132, 75) << 1000.0 << false << tooMany << 432 << none;
+            << -1 << QSizeF(132, 75) << 1000.0 << false << tooMany << 434 << none;
         QTest::newRow("150 x 150 mm, 2 m")
-            << -1 << QSizeF(150, 150) << 2000.0 << false << tooMany << 313 << none;
-        QTest::newRow("A6, 1 m") << int(QPageSize::A6) << none << 1000.0 << false << Pages << 156 << none;
-        QTest::newRow("A6, 2 m") << int(QPageSize::A6) << none << 2000.0 << false << tooMany << 580 << none;
+            << -1 << QSizeF(150, 150) << 2000.0 << false << tooMany << 315 << none;
+        QTest::newRow("A6, 1 m") << int(QPageSize::A6) << none << 1000.0 << false << Pages << 158 << none;
+        QTest::newRow("A6, 2 m") << int(QPageSize::A6) << none << 2000.0 << false << tooMany << 582 << none;
         QTest::newRow("A5, 2 m, inches and strip")
-            << int(QPageSize::A5) << none << 2000.0 << true << Pages << 219 << none;
-        QTest::newRow("A4, 2 m") << int(QPageSize::A4) << none << 2000.0 << false << Pages << 92 << none;
-        QTest::newRow("Letter, 2 m") << int(QPageSize::Letter) << none << 2000.0 << false << Pages << 87
+            << int(QPageSize::A5) << none << 2000.0 << true << Pages << 220 << none;
+        QTest::newRow("A4, 2 m") << int(QPageSize::A4) << none << 2000.0 << false << Pages << 93 << none;
+        QTest::newRow("Letter, 2 m") << int(QPageSize::Letter) << none << 2000.0 << false << Pages << 88
                                      << none;
-        QTest::newRow("A0, 2 m") << int(QPageSize::A0) << none << 2000.0 << false << Pages << 6 << none;
+        QTest::newRow("A0, 2 m") << int(QPageSize::A0) << none << 2000.0 << false << Pages << 7 << none;
     }
     void outcomes()
     {
@@ -283,6 +289,101 @@ private slots:
         QCOMPARE(int(c.Refusal->Kind), kind);
         QCOMPARE(c.Refusal->Pages, pages);
         QCOMPARE(c.Refusal->Needed, needed);
+    }
+
+    // The notice (heading, legend, cutting order) lies over a one-page
+    // template above the cake when the page has room, on a last page of its
+    // own otherwise; a tiled template's adds the assembly guide and the
+    // page map, one numbered cell per tile page.
+    void notice_data()
+    {
+        QTest::addColumn<int>("paper");
+        QTest::addColumn<double>("diameter");
+        QTest::addColumn<int>("noticePages");
+        QTest::newRow("15 cm on A4: over the cake") << int(QPageSize::A4) << 150.0 << 0;
+        QTest::newRow("56 mm on A6: no room") << int(QPageSize::A6) << 56.0 << 1;
+        QTest::newRow("40 cm on A4: tiles") << int(QPageSize::A4) << 400.0 << 1;
+        QTest::newRow("2 m on A5: tiles") << int(QPageSize::A5) << 2000.0 << 2;
+    }
+    void notice()
+    {
+        QFETCH(int, paper);
+        QFETCH(double, diameter);
+        QFETCH(int, noticePages);
+        const TCuttingPlan plan = Plan(diameter, false, true);
+        const TPageTexts texts = PageTexts(plan);
+        const TComposition c = ComposePages(plan, Paper(paper, {}, false), texts);
+        QCOMPARE(c.NoticePages, noticePages);
+        QCOMPARE(int(c.Pages.size()), c.TemplatePages + noticePages);
+        QStringList shown;
+        for (size_t i = 0; i < c.Pages.size(); ++i)
+            for (const TDrawingText &text : c.Pages[i].Items.Texts)
+                if (texts.Notice.contains(text.Text) || texts.Assembly.contains(text.Text)) {
+                    shown << text.Text;
+                    // Never over the cake.
+                    if (i < size_t(c.TemplatePages)) {
+                        const TPlacedDrawing &cake = c.Pages[i].Placed.front();
+                        QVERIFY2(text.At.y() + text.Height / 2 <= cake.Source->Bounds.top() + cake.Offset.y(),
+                                 qPrintable(text.Text));
+                    }
+                }
+        const QStringList all =
+            noticePages > 0 && c.Rows * c.Columns > 1 ? texts.Notice + texts.Assembly : texts.Notice;
+        QCOMPARE(shown, all);
+        if (c.Rows * c.Columns == 1)
+            return;
+        const TPlacedDrawing &map = c.Pages.back().Placed.at(0);
+        QStringList numbers;
+        for (const TDrawingText &text : map.Source->Texts)
+            numbers << text.Text;
+        QCOMPARE(int(map.Source->Rects.size()), c.TemplatePages);
+        QCOMPARE(numbers.size(), c.TemplatePages);
+        QCOMPARE(numbers.front(), QStringLiteral("1"));
+        QCOMPARE(numbers.back(), QString::number(c.TemplatePages));
+        QVERIFY(c.Layout.paintRect(QPageLayout::Millimeter).contains(map.Clip));
+    }
+
+    // No end of a strip piece cuts a number of the circumference strip
+    // (each judged as wide as StripDigitWidth makes it): of a 1 m cake in
+    // rings (a piece of its rim is 2.5 cm, the overlap of two strip pieces
+    // 1 cm) and in 12 wedges, on A4 and A5.
+    void stripNumbersWhole_data()
+    {
+        QTest::addColumn<int>("paper");
+        QTest::addColumn<bool>("rings");
+        QTest::newRow("A4, rings") << int(QPageSize::A4) << true;
+        QTest::newRow("A5, rings") << int(QPageSize::A5) << true;
+        QTest::newRow("A4, wedges") << int(QPageSize::A4) << false;
+    }
+    void stripNumbersWhole()
+    {
+        QFETCH(int, paper);
+        QFETCH(bool, rings);
+        const TCuttingPlan plan = Plan(1000, false, rings);
+        const TComposition c = ComposePages(plan, Paper(paper, {}, true), PageTexts(plan));
+        QVERIFY(!c.Refusal);
+        std::vector<double> ends;
+        std::shared_ptr<const TVectorDrawing> strip;
+        for (int i = c.TemplatePages; i < int(c.Pages.size()) - c.NoticePages; ++i)
+            for (const TPlacedDrawing &piece : c.Pages[size_t(i)].Placed) {
+                strip = piece.Source;
+                ends.push_back(piece.Clip.left() - piece.Offset.x());
+                ends.push_back(piece.Clip.right() - piece.Offset.x());
+            }
+        QVERIFY(strip && ends.size() > 4);
+        int numbers = 0;
+        for (const TDrawingText &text : strip->Texts) {
+            ++numbers;
+            const double from = text.At.x(),
+                         to = from + StripDigitWidth * text.Height * double(text.Text.size());
+            for (double end : ends)
+                QVERIFY2(end <= from || end >= to, qPrintable(QStringLiteral("%1 (%2 to %3 mm) cut at %4 mm")
+                                                                  .arg(text.Text)
+                                                                  .arg(from)
+                                                                  .arg(to)
+                                                                  .arg(end)));
+        }
+        QCOMPARE(numbers, plan.Rings().front().Pieces);
     }
 
     // A page's own items do not grow with the grid: the tile pages of a

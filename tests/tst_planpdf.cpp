@@ -53,6 +53,17 @@ struct TPdfFile {
     QImage Page(int page) const { return planoracle::PdfPage(Path, page, Dir.filePath("page")); }
 };
 
+// A 40 cm ring plan of wedding portions (5 x 2.5 cm).
+TCuttingPlan WeddingRings40()
+{
+    TPlanSettings settings;
+    settings.Diameter = 400;
+    settings.Layout = TPlanLayout::Rings;
+    settings.RingWidth = 50;
+    settings.PortionWidth = 25;
+    return TCuttingPlan(settings, 8, 0);
+}
+
 int Px(double mm)
 {
     return int(std::lround(mm * PxPerMm));
@@ -228,7 +239,8 @@ private slots:
 
     // 300 mm on A4: 190 x 252 mm for the template on a portrait page (header
     // and ruler taken), 277 x 165 on a landscape one; either needs 2 x 2
-    // tiles with 10 mm overlaps, and portrait wins the tie.
+    // tiles with 10 mm overlaps, and portrait wins the tie; the notice
+    // (legend, cutting order, assembly and page map) takes a fifth page.
     void tiles()
     {
         const TCuttingPlan plan = Plan(300, 7);
@@ -238,14 +250,14 @@ private slots:
         QCOMPARE(composition.Columns, 2);
         QCOMPARE(composition.Layout.orientation(), QPageLayout::Portrait);
         const TPdfFile pdf(plan, options);
-        QVERIFY(pdf.Info().contains("Pages:           4\n"));
+        QVERIFY(pdf.Info().contains("Pages:           5\n"));
         // Every point of the circle seen on a tile lies where the one
         // circle, placed by that tile's offset, puts it; every point shows
         // on at least one tile, those in the overlaps on two or four.
         std::vector<int> seen(360);
         for (int i = 0; i < 4; ++i) {
             QVERIFY(pdf.Text(i + 1).contains(
-                QString("Page %1/4 — ligne %2, colonne %3").arg(i + 1).arg(i / 2 + 1).arg(i % 2 + 1)));
+                QString("Page %1/5 — ligne %2, colonne %3").arg(i + 1).arg(i / 2 + 1).arg(i % 2 + 1)));
             const QImage page = pdf.Page(i + 1);
             QVERIFY(!page.isNull());
             const TPlacedDrawing &tile = composition.Pages[size_t(i)].Placed[0];
@@ -262,7 +274,8 @@ private slots:
         }
         for (int degree = 0; degree < 360; ++degree)
             QVERIFY2(seen[size_t(degree)] >= 1, qPrintable(QString::number(degree)));
-        QCOMPARE(pdf.Text(2).contains("Page 2/4 — ligne 1, colonne 2"), true);
+        QCOMPARE(pdf.Text(2).contains("Page 2/5 — ligne 1, colonne 2"), true);
+        QVERIFY(pdf.Text(5).contains("Page 5/5 — mode d'emploi"));
     }
 
     // The strip: π x 150 mm long in pieces as wide as the page's inside,
@@ -293,12 +306,7 @@ private slots:
     // mark's stroke, then every ring circle and the outline at their radii.
     void ringPlanAtTrueSize()
     {
-        TPlanSettings settings;
-        settings.Diameter = 400;
-        settings.Layout = TPlanLayout::Rings;
-        settings.RingWidth = 50;
-        settings.PortionWidth = 25;
-        const TCuttingPlan plan(settings, 8, 0);
+        const TCuttingPlan plan = WeddingRings40();
         const TPageOptions options = Paper(QPageSize::A4);
         const TComposition composition = ComposedPages(plan, options);
         const TPdfFile pdf(plan, options);
@@ -337,9 +345,54 @@ private slots:
         QFAIL("no tile holds the centre and a whole radius");
     }
 
+    // The notice of a 40 cm ring plan in wedding portions, read by poppler
+    // on its own page after the tiles: the heading, every ring's distance
+    // from the edge and its count, the cutting order ending with the core,
+    // and how to join the pages.
+    void ringPlanExplained()
+    {
+        const TCuttingPlan plan = WeddingRings40();
+        const TPageOptions options = Paper(QPageSize::A4);
+        const TComposition composition = ComposedPages(plan, options);
+        QCOMPARE(composition.NoticePages, 1);
+        const TPdfFile pdf(plan, options);
+        const int last = int(composition.Pages.size());
+        QVERIFY(pdf.Text(1).contains(QString("Légende, ordre de coupe et assemblage : page %1.").arg(last)));
+        const QString text = pdf.Text(last);
+        QStringList expected{
+            QString("Page %1/%1 — mode d'emploi").arg(last),
+            QString("Gâteau rond de 40 cm, %1 parts, portion mariage 5 × 2,5 cm").arg(plan.Parts()),
+            "Ordre de coupe :"};
+        const std::vector<TPlanRing> &rings = plan.Rings();
+        QCOMPARE(int(rings.size()), 4);
+        for (size_t j = 0; j < rings.size(); ++j) {
+            const TPlanRing &r = rings[j];
+            const QString from = QString::number((200 - r.Outer) / 10),
+                          to = QString::number((200 - r.Inner) / 10);
+            if (r.IsCore()) {
+                expected << QString("Centre : à partir de %1 cm du bord, %2 parts").arg(from).arg(r.Pieces)
+                         << QString("%1. Coupez le centre en dernier, part par part.").arg(j + 1);
+                continue;
+            }
+            expected << QString("Anneau %1 : de %2 à %3 cm du bord, %4 parts")
+                            .arg(j + 1)
+                            .arg(from, to)
+                            .arg(r.Pieces)
+                     << QString("%1. Coupez le cercle de l'anneau %1, puis ses parts.").arg(j + 1);
+        }
+        expected
+            << "Assemblage des pages"
+            << "Superposez les bandes grises de deux pages voisines, croix sur croix (2↔3 : pages 2 et 3).";
+        for (const QString &line : expected)
+            QVERIFY2(text.contains(line), qPrintable(line + "\n---\n" + text));
+        // The page map: every tile page's number.
+        for (int page = 1; page <= composition.TemplatePages; ++page)
+            QVERIFY(text.contains(QString(" %1 ").arg(page)) || text.endsWith(QString(" %1").arg(page)));
+    }
+
     // A 1 m ring plan with its numbers and strip on A4: a grid of 5 x 6
     // tiles whose four corners the cake reaches by less than an overlap,
-    // so 26 tile pages and 2 of strip. poppler reads as many pages,
+    // so 26 tile pages, 2 of strip and the notice's. poppler reads as many pages,
     // numbered from the first tile printed (row 1, column 2), and draws ink
     // inside the template's window of every tile page.
     void largeCakeOnTiles()
@@ -355,9 +408,9 @@ private slots:
         QCOMPARE(composition.Columns, 6);
         QCOMPARE(composition.TemplatePages, 26);
         const TPdfFile pdf(plan, options);
-        QVERIFY2(pdf.Info().contains("Pages:           28\n"), qPrintable(pdf.Info()));
-        QVERIFY(pdf.Text(1).contains("Page 1/28 — ligne 1, colonne 2 — Gabarit de 100 cm"));
-        QVERIFY(pdf.Text(26).contains("Page 26/28 — ligne 5, colonne 5 — Gabarit de 100 cm"));
+        QVERIFY2(pdf.Info().contains("Pages:           29\n"), qPrintable(pdf.Info()));
+        QVERIFY(pdf.Text(1).contains("Page 1/29 — ligne 1, colonne 2 — Gabarit de 100 cm"));
+        QVERIFY(pdf.Text(26).contains("Page 26/29 — ligne 5, colonne 5 — Gabarit de 100 cm"));
         // Pages drawn at 2 pixels per mm.
         const QString png = pdf.Dir.filePath("small");
         for (int i = 0; i < composition.TemplatePages; ++i) {

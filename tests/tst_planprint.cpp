@@ -112,7 +112,7 @@ private slots:
                "l'autre.";
         QTest::newRow("2 m on 150 x 150 mm")
             << QSizeF(150, 150) << 2000.0
-            << "Le gabarit demanderait 313 pages sur ce papier\u00A0: choisissez un papier plus grand.";
+            << "Le gabarit demanderait 315 pages sur ce papier\u00A0: choisissez un papier plus grand.";
     }
     void refusedPrinterPaper()
     {

@@ -206,7 +206,7 @@ private slots:
     }
 
     // "Appliquer": up to 20 cm a wedge plan whose part count goes to the
-    // main window, beyond it rings of the portion's size.
+    // main window, beyond it numbered rings of the portion's size.
     void plannerApplies_data()
     {
         QTest::addColumn<QString>("diameter");
@@ -246,6 +246,8 @@ private slots:
                  qPrintable(dialog.Servings()));
         QCOMPARE(dialog.Servings(), PlanSummaryLines(dialog.Plan()).join('\n'));
         QCOMPARE(dialog.findChild<QComboBox *>("layout")->currentData().toInt(), layout);
+        // Rings are numbered; wedges keep the numbers off.
+        QCOMPARE(dialog.Plan().Settings().Numbers, layout == int(TPlanLayout::Rings));
     }
 
     void customPortion()
@@ -345,7 +347,7 @@ private slots:
                                           "d'au moins 132 × 75 mm, dans un sens ou dans l'autre.";
         QTest::newRow("2 m on A6, too many pages")
             << int(QPageSize::A6) << 2000.0 << "A6"
-            << "Le gabarit demanderait 580 pages sur ce papier\u00A0: choisissez un papier plus grand.";
+            << "Le gabarit demanderait 582 pages sur ce papier\u00A0: choisissez un papier plus grand.";
     }
     void refusedPaper()
     {

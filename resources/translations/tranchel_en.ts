@@ -253,8 +253,8 @@
         <translation>Unit of the template&apos;s and the plan&apos;s lengths, and of bare numbers: mm, cm or in; the project&apos;s by default, else cm.</translation>
     </message>
     <message>
-        <source>Numérote les parts du gabarit, ou non (--no-numbers).</source>
-        <translation>Numbers the template&apos;s slices, or not (--no-numbers).</translation>
+        <source>Numérote les parts du gabarit, ou non (--no-numbers)&#xa0;; numérotées par défaut avec --layout anneaux ou --shape.</source>
+        <translation>Numbers the template&apos;s slices, or not (--no-numbers); numbered by default with --layout rings or --shape.</translation>
     </message>
     <message>
         <source>Dessine la croix du centre, ou non (--no-centre-mark).</source>
@@ -702,6 +702,106 @@ Options:
     <message>
         <source>Gabarit d&apos;un %1, %2 part</source>
         <translation>Template of a %1, %2 slice</translation>
+    </message>
+    <message>
+        <source>%1 parts</source>
+        <translation>%1 slices</translation>
+    </message>
+    <message>
+        <source>%1 part</source>
+        <translation>%1 slice</translation>
+    </message>
+    <message>
+        <source>Gâteau rond de %1, %2</source>
+        <translation>%1 round cake, %2</translation>
+    </message>
+    <message>
+        <source>Gâteau %1, %2</source>
+        <translation>%1 cake, %2</translation>
+    </message>
+    <message>
+        <source>%1, portion %2 %3</source>
+        <translation>%1, %2 portion %3</translation>
+    </message>
+    <message>
+        <source>%1, portion %2</source>
+        <translation>%1, portion %2</translation>
+    </message>
+    <message>
+        <source>Anneau %1&#xa0;: de %2 à %3 du bord, %4</source>
+        <translation>Ring %1: %2 to %3 from the edge, %4</translation>
+    </message>
+    <message>
+        <source>Bande %1&#xa0;: de %2 à %3 du bord, %4</source>
+        <translation>Band %1: %2 to %3 from the edge, %4</translation>
+    </message>
+    <message>
+        <source>Rangée %1&#xa0;: de %2 à %3 du bord, %4</source>
+        <translation>Row %1: %2 to %3 from the edge, %4</translation>
+    </message>
+    <message>
+        <source>Centre&#xa0;: à partir de %1 du bord, %2</source>
+        <translation>Centre: beyond %1 from the edge, %2</translation>
+    </message>
+    <message>
+        <source>Parts&#xa0;: du bord au centre (%1), %2</source>
+        <translation>Slices: from the edge to the centre (%1), %2</translation>
+    </message>
+    <message>
+        <source>Coupez le cercle de l&apos;anneau %1, puis ses parts.</source>
+        <translation>Cut the circle of ring %1, then its slices.</translation>
+    </message>
+    <message>
+        <source>Coupez le contour de la bande %1, puis ses parts.</source>
+        <translation>Cut the outline of band %1, then its slices.</translation>
+    </message>
+    <message>
+        <source>Coupez le centre en dernier, part par part.</source>
+        <translation>Cut the centre last, slice by slice.</translation>
+    </message>
+    <message>
+        <source>Servez le centre entier, en dernier.</source>
+        <translation>Serve the centre whole, last.</translation>
+    </message>
+    <message>
+        <source>Coupez de la croix au bord, part par part.</source>
+        <translation>Cut from the cross to the edge, slice by slice.</translation>
+    </message>
+    <message>
+        <source>Coupez les rangées d&apos;un bord à l&apos;autre, le long des traits.</source>
+        <translation>Cut the rows from edge to edge, along the lines.</translation>
+    </message>
+    <message>
+        <source>Coupez chaque rangée en ses parts.</source>
+        <translation>Cut each row into its slices.</translation>
+    </message>
+    <message>
+        <source>Ordre de coupe&#xa0;:</source>
+        <translation>Cutting order:</translation>
+    </message>
+    <message>
+        <source>mode d&apos;emploi</source>
+        <translation>how to use</translation>
+    </message>
+    <message>
+        <source>Légende, ordre de coupe et assemblage&#xa0;: page %1.</source>
+        <translation>Legend, cutting order and joining: page %1.</translation>
+    </message>
+    <message>
+        <source>Assemblage des pages&#xa0;:</source>
+        <translation>Joining the pages:</translation>
+    </message>
+    <message>
+        <source>1. Posez les pages comme sur le plan ci-dessous.</source>
+        <translation>1. Lay the pages out as on the map below.</translation>
+    </message>
+    <message>
+        <source>2. Superposez les bandes grises de deux pages voisines, croix sur croix (2↔3&#xa0;: pages 2 et 3).</source>
+        <translation>2. Lay the grey bands of two neighbouring pages over each other, cross on cross (2↔3: pages 2 and 3).</translation>
+    </message>
+    <message>
+        <source>3. Scotchez les pages, puis découpez le contour.</source>
+        <translation>3. Tape the pages together, then cut out the outline.</translation>
     </message>
 </context>
 <context>
