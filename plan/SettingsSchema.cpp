@@ -550,7 +550,9 @@ std::optional<TSettingRefusal> ReadSetting(const TSetting &setting, const QStrin
         if (!sides)
             return Refusal(setting, NotUnderstood, text);
         setting.Set(values, sides->first);
-        Setting(setting.Covers.front()).Set(values, sides->second);
+        // The vertical ruler read alone (no Covers) takes the first length.
+        if (!setting.Covers.empty())
+            Setting(setting.Covers.front()).Set(values, sides->second);
         return std::nullopt;
     }
     }

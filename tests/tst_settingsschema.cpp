@@ -127,6 +127,13 @@ private slots:
         row("guests", Guests, "120", none, [](TSettingValues &v) { v.Template.Guests = 120; });
         row("reserve", Reserve, "10", none, [](TSettingValues &v) { v.Template.Reserve = 10; });
         row("keep top", KeepTop, "1", none, [](TSettingValues &v) { v.Template.KeepTop = true; });
+        row("rulers, both", Correction, "97x98.5", none, [](TSettingValues &v) {
+            v.MeasuredHorizontal = 97;
+            v.MeasuredVertical = 98.5;
+        });
+        // Found by the project reader's fuzz target: it has no other setting to fill.
+        row("vertical ruler read alone", CorrectionVertical, "24,5cm", none,
+            [](TSettingValues &v) { v.MeasuredVertical = 245; });
     }
     void read()
     {
