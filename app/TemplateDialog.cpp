@@ -615,10 +615,17 @@ void TTemplateDialog::ReadOptions()
 void TTemplateDialog::Refresh()
 {
     const TCuttingPlan plan = Plan();
-    FPreview->SetDrawing(plan.Drawing());
-    FShares->ShowPlan(plan);
-    FServings->setText(PlanSummaryLines(plan).join(QLatin1Char('\n')));
     const TPortionSize portion = PresetSize(FSettings.Portion, FSettings.CustomPortion, FSettings.Plan.Unit);
+    FShares->ShowPlan(plan);
+    if (FSettings.Tiers.empty()) {
+        FPreview->SetDrawing(plan.Drawing());
+        FServings->setText(PlanSummaryLines(plan).join(QLatin1Char('\n')));
+    } else {
+        // A stack is what gets printed and exported: the preview and the servings follow it.
+        const TStackPlan stack = PlanStack(FSettings.Plan, FSettings.Tiers, portion, FSettings.KeepTop);
+        FPreview->SetDrawing(StackDrawing(stack));
+        FServings->setText(StackPlanLines(stack).join(QLatin1Char('\n')));
+    }
     const TCuttingPlan proposed = ProposedPlan(FSettings.Plan, portion, FStartAngle);
     if (!proposed.IsRound())
         FProposal->setText(tr("Proposition\u00a0: %1 parts").arg(proposed.Parts()));

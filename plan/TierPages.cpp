@@ -113,6 +113,23 @@ TComposition ComposeTierSummary(const TStackPlan &stack, const TPageOptions &opt
     return c;
 }
 
+TVectorDrawing StackDrawing(const TStackPlan &stack)
+{
+    TVectorDrawing d;
+    double tallest = 0;
+    for (const TCuttingPlan &plan : stack.Plans)
+        tallest = std::max(tallest, plan.Extent().height());
+    double x = 0;
+    for (const TCuttingPlan &plan : stack.Plans) {
+        const QSizeF extent = plan.Extent();
+        AddScaled(d, plan.Drawing(), 1, {x + extent.width() / 2, tallest / 2});
+        x += extent.width() + TierGap;
+    }
+    const double stroke = SummaryLineWidth;
+    d.Bounds = QRectF(-stroke, -stroke, std::max(0.0, x - TierGap) + 2 * stroke, tallest + 2 * stroke);
+    return d;
+}
+
 void PaintTiered(QPagedPaintDevice &device, const std::vector<TComposition> &parts,
                  const TPrinterCorrection &correction)
 {

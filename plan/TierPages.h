@@ -29,6 +29,10 @@ struct TTierSummaryTexts {
 TComposition ComposeTierSummary(const TStackPlan &stack, const TPageOptions &options,
                                 const TTierSummaryTexts &texts);
 
+// The stack seen from above at true size, its tiers side by side from the
+// bottom one with their outlines and cuts: the template dialog's preview.
+TVectorDrawing StackDrawing(const TStackPlan &stack);
+
 // The compositions' pages one after the other on a paged device (PDF
 // writer or printer), each page in its own composition's layout, at true
 // size under the correction.

@@ -6,6 +6,7 @@
 #include "app/TierExport.h"
 #include "app/TierTexts.h"
 #include "plan/ServingsPlanner.h"
+#include "plan/TierPages.h"
 #include "plan/Tiers.h"
 
 #include <QCheckBox>
@@ -27,6 +28,22 @@ class TestTierBox : public QObject {
     Q_OBJECT
 
 private slots:
+    // With a stack the dialog's preview and servings are the stack's: all
+    // tiers side by side at true size, one block per tier and the total.
+    void dialogShowsTheStack()
+    {
+        TTemplateDialog dialog;
+        TTemplateSettings settings;
+        settings.Tiers = *ReadTiers(QStringLiteral("25,20,15cm"), TLengthUnit::Centimetre);
+        dialog.SetSettings(settings);
+        const TStackPlan stack = PlanStack(settings.Plan, settings.Tiers,
+                                           PresetSize(settings.Portion, settings.CustomPortion), false);
+        QCOMPARE(dialog.Servings(), StackPlanLines(stack).join(u'\n'));
+        const QRectF bounds = StackDrawing(stack).Bounds;
+        QVERIFY(bounds.width() > 250 + 200 + 150);
+        QVERIFY(bounds.height() > 250 && bounds.height() < 251);
+    }
+
     // The dialog's exports of a stack: one SVG or DXF per tier, a PDF with
     // the summary page first; nothing for a single cake.
     void tieredFiles_data()
