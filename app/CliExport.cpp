@@ -135,10 +135,13 @@ TExportValues ExportValues(const TCommandLine &line)
     ClampSettings(v);
 
     // The unit first: the other lengths' bare numbers are in it. Without
-    // --unit, a diameter typed with its unit ("16in") sets it.
-    if (const QString *diameter = line.Given(TSettingId::Diameter); diameter && !line.Given(TSettingId::Unit))
-        if (const std::optional<TLengthUnit> unit = TypedUnit(*diameter))
-            v.Template.Plan.Unit = *unit;
+    // --unit, a diameter or dimensions typed with their unit ("16in",
+    // "18x12in": the last length's) set it.
+    for (const TSettingId id : {TSettingId::Diameter, TSettingId::Length})
+        if (const QString *typed = line.Given(id); typed && !line.Given(TSettingId::Unit))
+            if (const std::optional<TLengthUnit> unit = TypedUnit(
+                    typed->section(u'x', -1, -1, QString::SectionCaseInsensitiveSeps).section(u'×', -1)))
+                v.Template.Plan.Unit = *unit;
     std::vector<TGivenSetting> given = line.Settings;
     std::stable_partition(given.begin(), given.end(),
                           [](const TGivenSetting &g) { return g.Id == TSettingId::Unit; });

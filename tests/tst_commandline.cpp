@@ -551,6 +551,11 @@ private slots:
                                    << "cm";
         QTest::newRow("60cm, en_US") << QStringList{"--diameter", "60cm"} << "en_US.UTF-8"
                                      << "cm";
+        QTest::newRow("sheet 18x12in") << QStringList{"--shape", "rectangle", "--dimensions", "18x12in"} << ""
+                                       << "in";
+        QTest::newRow("square 20cm, en_US")
+            << QStringList{"--shape", "carre", "--dimensions", "20cm"} << "en_US.UTF-8"
+            << "cm";
     }
     void planUnits()
     {
