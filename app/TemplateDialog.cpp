@@ -712,11 +712,10 @@ void TTemplateDialog::PrintOn(QPrinter &printer, const TPageProgress &progress) 
         // A stack prints as its PDF: the summary page, then each tier's pages.
         const TPortionSize portion =
             PresetSize(FSettings.Portion, FSettings.CustomPortion, FSettings.Plan.Unit);
-        printer.setFullPage(false);
-        PaintTiered(printer,
-                    TieredCompositions(PlanStack(FSettings.Plan, FSettings.Tiers, portion, FSettings.KeepTop),
-                                       options),
-                    correction);
+        PrintCompositions(
+            TieredCompositions(PlanStack(FSettings.Plan, FSettings.Tiers, portion, FSettings.KeepTop),
+                               options),
+            printer, correction, progress);
         return;
     }
     PrintComposition(ComposedPages(Plan(), options), printer, correction, progress);

@@ -13,7 +13,8 @@ bool WriteTieredFile(const QString &fileName, TExportFormat format, const TTempl
         return false;
     const TStackPlan stack = PlanStack(settings.Plan, settings.Tiers, portion, settings.KeepTop);
     if (format == TExportFormat::Pdf) {
-        WriteWholeFile(fileName, TieredPdf(TieredCompositions(stack, settings.Page), PdfTitle(), correction));
+        WriteWholeFile(fileName,
+                       CompositionsPdf(TieredCompositions(stack, settings.Page), PdfTitle(), correction));
         return true;
     }
     for (size_t i = 0; i < stack.Plans.size(); ++i) {

@@ -49,7 +49,7 @@ void BM_PdfLargest(benchmark::State &state)
     size_t pages = 0;
     for (auto _ : state) {
         const TComposition composition = ComposedPages(plan, LargestPages());
-        bytes = PlanPdf(composition, PdfTitle()).size();
+        bytes = CompositionsPdf({&composition, 1}, PdfTitle()).size();
         pages = composition.Pages.size();
     }
     state.counters["bytes"] = double(bytes);

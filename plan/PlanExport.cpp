@@ -12,36 +12,61 @@
 #include <QPainter>
 #include <QPdfWriter>
 
-void PaintComposition(QPagedPaintDevice &device, const TComposition &composition,
-                      const TPrinterCorrection &correction, const TPageProgress &progress)
+namespace {
+
+// The transform from a page's mm to the device for a page in this layout,
+// corrected about the paper's centre. The painter's origin is the top-left
+// corner of the device's paint rectangle, in whole device pixels as the
+// paint engines place it (its millimetres are rounded on the way); the
+// pages are laid out from the paper's corner.
+QTransform PaperToDevice(const QPagedPaintDevice &device, const QPageLayout &layout,
+                         const TPrinterCorrection &correction)
 {
-    // The painter's origin is the top-left corner of the device's paint
-    // rectangle, in whole device pixels as the paint engines place it (its
-    // millimetres are rounded on the way); the pages are laid out from the
-    // paper's corner.
     const int dpi = device.logicalDpiX();
     const QPoint origin = device.pageLayout().paintRectPixels(dpi).topLeft();
     const double scale = dpi / 25.4;
-    QTransform paperToDevice;
-    paperToDevice.translate(-origin.x(), -origin.y());
-    paperToDevice.scale(scale, scale);
-    const QPointF centre = composition.Layout.fullRect(QPageLayout::Millimeter).center();
-    paperToDevice.translate(centre.x(), centre.y());
-    paperToDevice.scale(correction.Horizontal, correction.Vertical);
-    paperToDevice.translate(-centre.x(), -centre.y());
+    const QPointF centre = layout.fullRect(QPageLayout::Millimeter).center();
+    QTransform t;
+    t.translate(-origin.x(), -origin.y());
+    t.scale(scale, scale);
+    t.translate(centre.x(), centre.y());
+    t.scale(correction.Horizontal, correction.Vertical);
+    t.translate(-centre.x(), -centre.y());
+    return t;
+}
+
+} // namespace
+
+void PaintCompositions(QPagedPaintDevice &device, std::span<const TComposition> parts,
+                       const TPrinterCorrection &correction, const TPageProgress &progress)
+{
+    int total = 0;
+    for (const TComposition &part : parts)
+        total += int(part.Pages.size());
     QPainter painter(&device);
-    const int total = int(composition.Pages.size());
-    for (int i = 0; i < total; ++i) {
-        if (i > 0)
-            device.newPage();
-        PaintPage(painter, composition.Pages[size_t(i)], paperToDevice);
-        if (progress && !progress(i + 1, total))
-            throw EAbort();
+    int done = 0;
+    for (size_t j = 0; j < parts.size(); ++j) {
+        const TComposition &part = parts[j];
+        QTransform paperToDevice;
+        for (size_t i = 0; i < part.Pages.size(); ++i) {
+            if (done > 0) {
+                // A later composition's first page takes its layout.
+                if (i == 0 && j > 0)
+                    device.setPageLayout(part.Layout);
+                device.newPage();
+            }
+            if (i == 0)
+                paperToDevice = PaperToDevice(device, part.Layout, correction);
+            PaintPage(painter, part.Pages[i], paperToDevice);
+            ++done;
+            if (progress && !progress(done, total))
+                throw EAbort();
+        }
     }
 }
 
-QByteArray PlanPdf(const TComposition &composition, const QString &title,
-                   const TPrinterCorrection &correction, const TPageProgress &progress)
+QByteArray CompositionsPdf(std::span<const TComposition> parts, const QString &title,
+                           const TPrinterCorrection &correction, const TPageProgress &progress)
 {
     QByteArray bytes;
     {
@@ -50,8 +75,9 @@ QByteArray PlanPdf(const TComposition &composition, const QString &title,
         QPdfWriter pdf(&buffer);
         pdf.setCreator(QStringLiteral("Tranchel"));
         pdf.setTitle(title);
-        pdf.setPageLayout(composition.Layout);
-        PaintComposition(pdf, composition, correction, progress);
+        if (!parts.empty())
+            pdf.setPageLayout(parts.front().Layout);
+        PaintCompositions(pdf, parts, correction, progress);
     }
     return WithNoPrintScaling(bytes);
 }
@@ -59,7 +85,7 @@ QByteArray PlanPdf(const TComposition &composition, const QString &title,
 void ExportPlanPdf(const TComposition &composition, const QString &title, const QString &fileName,
                    const TPrinterCorrection &correction, const TPageProgress &progress)
 {
-    WriteWholeFile(fileName, PlanPdf(composition, title, correction, progress));
+    WriteWholeFile(fileName, CompositionsPdf({&composition, 1}, title, correction, progress));
 }
 
 namespace {

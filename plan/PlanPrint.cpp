@@ -37,13 +37,14 @@ TPageOptions PageOptionsOf(const QPrinter &printer, const TPageOptions &options)
     return o;
 }
 
-void PrintComposition(const TComposition &composition, QPrinter &printer,
-                      const TPrinterCorrection &correction, const TPageProgress &progress)
+void PrintCompositions(std::span<const TComposition> parts, QPrinter &printer,
+                       const TPrinterCorrection &correction, const TPageProgress &progress)
 {
     printer.setFullPage(false);
-    printer.setPageLayout(composition.Layout);
+    if (!parts.empty())
+        printer.setPageLayout(parts.front().Layout);
     // The job is aborted while the painter is still active: ending it would send the pages.
-    PaintComposition(printer, composition, correction, [&](int done, int total) {
+    PaintCompositions(printer, parts, correction, [&](int done, int total) {
         if (!progress || progress(done, total))
             return true;
         printer.abort();

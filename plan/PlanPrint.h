@@ -10,10 +10,11 @@ class QPrinter;
 // and strip choice.
 TPageOptions PageOptionsOf(const QPrinter &printer, const TPageOptions &options);
 
-// Prints the composed pages, which the paper did not refuse, on printer, a
-// print preview's printer included: sets the composition's whole page
-// layout (paper, orientation, margins) and its full-page mode off, then
-// paints every page at true size. The printer should be in
+// Prints compositions, which the paper did not refuse, on printer, a print
+// preview's printer included, one after the other (a tiered cake's summary
+// and tiers): sets the first one's whole page layout (paper, orientation,
+// margins) and full-page mode off, then paints every page at true size in
+// its own composition's layout. The printer should be in
 // QPrinter::HighResolution mode. A printer writing a PDF file leaves one
 // that asks to be printed at 100 % (WithNoPrintScaling); throws Exception
 // when it cannot be read back or rewritten.
@@ -22,5 +23,11 @@ TPageOptions PageOptionsOf(const QPrinter &printer, const TPageOptions &options)
 // aborted before the painter ends and EAbort is thrown (an engine that
 // cannot abort, as Qt's PDF and CUPS engines, may still send the pages
 // painted so far).
-void PrintComposition(const TComposition &composition, QPrinter &printer,
-                      const TPrinterCorrection &correction = {}, const TPageProgress &progress = {});
+void PrintCompositions(std::span<const TComposition> parts, QPrinter &printer,
+                       const TPrinterCorrection &correction = {}, const TPageProgress &progress = {});
+inline void PrintComposition(const TComposition &composition, QPrinter &printer,
+                             const TPrinterCorrection &correction = {}, const TPageProgress &progress = {})
+{
+    PrintCompositions({&composition, 1}, printer, correction, progress);
+}
+

@@ -1,11 +1,8 @@
 #include "plan/TierPages.h"
 
-#include "formats/PdfPrintScaling.h"
 #include "render/PlanPainter.h"
 
-#include <QBuffer>
 #include <QPainter>
-#include <QPdfWriter>
 #include <algorithm>
 
 namespace {
@@ -41,25 +38,6 @@ void AddScaled(TVectorDrawing &page, const TVectorDrawing &plan, double scale, Q
             v.Point = place(v.Point);
         page.Paths.push_back({outline, SummaryLineWidth, p.Layer});
     }
-}
-
-// The transform from a page's mm to the device, its page in this layout,
-// corrected about the paper's centre; the device's origin is the corner of
-// its paint rectangle in whole pixels.
-QTransform PaperToDevice(const QPagedPaintDevice &device, const QPageLayout &layout,
-                         const TPrinterCorrection &correction)
-{
-    const int dpi = device.logicalDpiX();
-    const QPoint origin = device.pageLayout().paintRectPixels(dpi).topLeft();
-    const double scale = dpi / 25.4;
-    const QPointF centre = layout.fullRect(QPageLayout::Millimeter).center();
-    QTransform t;
-    t.translate(-origin.x(), -origin.y());
-    t.scale(scale, scale);
-    t.translate(centre.x(), centre.y());
-    t.scale(correction.Horizontal, correction.Vertical);
-    t.translate(-centre.x(), -centre.y());
-    return t;
 }
 
 } // namespace
@@ -128,37 +106,4 @@ TVectorDrawing StackDrawing(const TStackPlan &stack)
     const double stroke = SummaryLineWidth;
     d.Bounds = QRectF(-stroke, -stroke, std::max(0.0, x - TierGap) + 2 * stroke, tallest + 2 * stroke);
     return d;
-}
-
-void PaintTiered(QPagedPaintDevice &device, const std::vector<TComposition> &parts,
-                 const TPrinterCorrection &correction)
-{
-    if (!parts.empty())
-        device.setPageLayout(parts.front().Layout);
-    QPainter painter(&device);
-    bool first = true;
-    for (const TComposition &part : parts)
-        for (const TPageDrawing &page : part.Pages) {
-            if (!first) {
-                device.setPageLayout(part.Layout);
-                device.newPage();
-            }
-            first = false;
-            PaintPage(painter, page, PaperToDevice(device, part.Layout, correction));
-        }
-}
-
-QByteArray TieredPdf(const std::vector<TComposition> &parts, const QString &title,
-                     const TPrinterCorrection &correction)
-{
-    QByteArray bytes;
-    {
-        QBuffer buffer(&bytes);
-        buffer.open(QIODevice::WriteOnly);
-        QPdfWriter pdf(&buffer);
-        pdf.setCreator(QStringLiteral("Tranchel"));
-        pdf.setTitle(title);
-        PaintTiered(pdf, parts, correction);
-    }
-    return WithNoPrintScaling(bytes);
 }

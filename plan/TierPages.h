@@ -1,11 +1,8 @@
 #pragma once
 
 #include "plan/PageComposer.h"
-#include "plan/PrinterCorrection.h"
 #include "plan/Tiers.h"
 
-#include <QByteArray>
-#include <QPagedPaintDevice>
 #include <QString>
 #include <QStringList>
 #include <vector>
@@ -32,15 +29,3 @@ TComposition ComposeTierSummary(const TStackPlan &stack, const TPageOptions &opt
 // The stack seen from above at true size, its tiers side by side from the
 // bottom one with their outlines and cuts: the template dialog's preview.
 TVectorDrawing StackDrawing(const TStackPlan &stack);
-
-// The compositions' pages one after the other on a paged device (PDF
-// writer or printer), each page in its own composition's layout, at true
-// size under the correction.
-void PaintTiered(QPagedPaintDevice &device, const std::vector<TComposition> &parts,
-                 const TPrinterCorrection &correction = {});
-
-// The compositions' pages one after the other as one vector PDF document,
-// each page in its own composition's layout, at true size under the
-// correction, asking to be printed at 100 % (as PlanPdf).
-QByteArray TieredPdf(const std::vector<TComposition> &parts, const QString &title,
-                     const TPrinterCorrection &correction = {});
