@@ -70,44 +70,25 @@ private slots:
     void proposals_data()
     {
         QTest::addColumn<TPortionPreset>("preset");
-        QTest::addColumn<QStringList>("choices");
-        QTest::newRow("wedding") << TPortionPreset::Wedding
-                                 << QStringList{"10 parts",   "12 parts",   "14 parts",   "16 parts",
-                                                "18 parts",   "20 parts",   "22 anneaux", "24 anneaux",
-                                                "26 anneaux", "28 anneaux", "30 anneaux", "32 anneaux",
-                                                "34 anneaux", "36 anneaux", "38 anneaux", "40 anneaux",
-                                                "42 anneaux", "44 anneaux", "46 anneaux", "48 anneaux",
-                                                "50 anneaux", "52 anneaux", "54 anneaux", "56 anneaux",
-                                                "58 anneaux", "60 anneaux"};
-        QTest::newRow("party") << TPortionPreset::Party
-                               << QStringList{"10 parts",   "12 parts",   "14 parts",   "16 parts",
-                                              "18 parts",   "20 anneaux", "22 anneaux", "24 anneaux",
-                                              "26 anneaux", "28 anneaux", "30 anneaux", "32 anneaux",
-                                              "34 anneaux", "36 anneaux", "38 anneaux", "40 anneaux",
-                                              "42 anneaux", "44 anneaux", "46 anneaux", "48 anneaux",
-                                              "50 anneaux", "52 anneaux", "54 anneaux", "56 anneaux",
-                                              "58 anneaux", "60 anneaux"};
-        QTest::newRow("generous") << TPortionPreset::Generous
-                                  << QStringList{"10 parts",   "12 parts",   "14 parts",   "16 parts",
-                                                 "18 parts",   "20 parts",   "22 parts",   "24 parts",
-                                                 "26 parts",   "28 parts",   "30 anneaux", "32 anneaux",
-                                                 "34 anneaux", "36 anneaux", "38 anneaux", "40 anneaux",
-                                                 "42 anneaux", "44 anneaux", "46 anneaux", "48 anneaux",
-                                                 "50 anneaux", "52 anneaux", "54 anneaux", "56 anneaux",
-                                                 "58 anneaux", "60 anneaux"};
+        // The largest diameter (cm) still cut in equal wedges; rings beyond.
+        QTest::addColumn<int>("lastWedges");
+        QTest::newRow("wedding") << TPortionPreset::Wedding << 20;
+        QTest::newRow("party") << TPortionPreset::Party << 18;
+        QTest::newRow("generous") << TPortionPreset::Generous << 28;
     }
     void proposals()
     {
         QFETCH(TPortionPreset, preset);
-        QFETCH(QStringList, choices);
+        QFETCH(int, lastWedges);
         const TPortionSize portion = PresetSize(preset);
-        QStringList made, table;
+        QStringList made, choices, table;
         for (int cm = 10; cm <= 60; cm += 2) {
             TPlanSettings base;
             base.Diameter = cm * 10;
             const TCuttingPlan plan = ProposedPlan(base, portion);
             const bool wedges = plan.Layout() == TPlanLayout::Wedges;
             made << QStringLiteral("%1 %2").arg(cm).arg(wedges ? "parts" : "anneaux");
+            choices << QStringLiteral("%1 %2").arg(cm).arg(cm <= lastWedges ? "parts" : "anneaux");
             // A wedge plan has the wedges of the area; the check says why.
             const TWedgeCheck check = EqualWedges(base.Diameter, portion);
             QCOMPARE(check.WideEnough, wedges);
